@@ -1,0 +1,21 @@
+// Until this subsystem is built, its services do nothing the player can see.
+#include "characters/characters.h"
+
+namespace zorv {
+
+void MoveVips(Game&) {}
+void CheckVirus(Game&) {}
+void CheckItems(Game&) {}
+void CheckVips(Game&) {}
+void CheckTraps(Game&) {}
+void CheckCrows(Game&) {}
+void CheckTableaus(Game&) {}
+void CheckStamina(Game&, int) {}
+void CheckToadstool(Game&) {}
+void SpeakVips(Game&) {}
+void TakeItems(Game&) {}
+void PutItem(Game&, const std::string&) {}
+void ReadItems(Game&, const std::string&) {}
+void LaunchItems(Game&) {}
+
+}  // namespace zorv

@@ -1,0 +1,14 @@
+// Until this subsystem is built, its services do nothing the player can see.
+#include "saves/saves.h"
+
+namespace zorv {
+
+void SaveGame(Game&, int) {}
+bool LoadGame(Game&, int) { return false; }
+void LoadQuest(Game&, int) {}
+void mnuFileDay_Click(Game&) {}
+void mnuFileLoad_Click(Game&) {}
+void mnuFileRein_Click(Game&) {}
+void mnuFileDream_Click(Game&) {}
+
+}  // namespace zorv
