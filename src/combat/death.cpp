@@ -1,0 +1,62 @@
+// The hero's death: the running game stops, the player chooses between loading a
+// game and starting again, and the world is always re-created first.
+#include "combat/combat.h"
+#include "movement/movement.h"
+#include "pits/pits.h"
+#include "saves/saves.h"
+#include "shell/shell.h"
+
+namespace zorv {
+
+namespace {
+
+const char* const Banner = "$$!$@$%*&$_$@)$$($$_$$(*&_$$%$*_!&$&$(*$$@_&)$$!_$*&$%_@$$$*%_$@)$$&_$";
+
+}  // namespace
+
+void YouAreDead(Game& g) {
+    g.Dlg();
+    g.HeroAlive = 0;
+    for (const char* t : {"TRAP_T", "AMBIENCE_T", "CROW_T", "REGFIRE_T", "REGMOVE_T", "ZOOM_T", "SLASH_T"})
+        if (g.timers.has(t)) g.timers.disable(t);
+    // A glide cut short never arrives, so nothing would hand the entities their turn back.
+    g.ZoomMovePending = 0;
+    SulphurExit(g);
+    PlaySound(g, 1, 2);
+
+    ListDialogModel& d = g.Dlg();
+    d.caption = "Death Roll";
+    d.header = " Please don't go! Try again!! Yay!!!";
+    d.cancel.visible = true;
+    d.cancel.caption = "Load Game";
+    d.ok.caption = "Restart";
+    g.ShowDlg();
+
+    // Whatever the answer, the old world is gone: a load that the player abandons
+    // leaves a fresh game, not the one the hero died in.
+    InitialSetup(g);
+
+    SPrompt(g, "");
+    SPrompt(g, "");
+    CPrompt(g, 1, Banner);
+    CPrompt(g, 14, Banner);
+    CPrompt(g, 1, Banner);
+    SPrompt(g, "");
+    SPrompt(g, ">>>>>>>> You have been recreated by the gods ...");
+    SPrompt(g, "");
+
+    if (g.Cancel == 1) {
+        mnuFileDream_Click(g);
+    } else {
+        g.form["Label1"].caption = " Exits: This display requires 201xtcy chips from Bocko ...";
+        g.form["Label2"].caption = " Vips: This display requires 202xtcy chips from Bocko ...";
+        g.TempText1 = Str(g.CurrentFloor - 2);
+        g.form["Label8"].caption = " " + g.TempText1 + " ";
+        SetTower(g, g.CurrentFloor);
+    }
+
+    // Nothing of the action that killed the hero may go on in the new world.
+    g.EndAction();
+}
+
+}  // namespace zorv

@@ -1,0 +1,13 @@
+// The end of a Zorvanne day, reached every thirty counted moves.
+#include "saves/saves.h"
+#include "shell/flags.h"
+
+namespace zorv {
+
+void Dream(Game& g) {
+    // The next day ends thirty counted moves from now.
+    g.Flags(fl::DayEndMove) = Sat16(g.Flags(fl::MoveCount) + 30);
+    g.rnd.ReseedFromClock();
+}
+
+}  // namespace zorv
