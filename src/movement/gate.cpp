@@ -30,7 +30,8 @@ void Authority(Game& g, const std::string& header, const std::string& line) {
 
 bool Carried(Game& g, int item) { return g.ItemLoc(item) == 99; }
 
-// The hint on the monitor beside the way back from the pits.
+}  // namespace
+
 void WallMonitor(Game& g) {
     const char* line;
     switch (g.Draw(3)) {
@@ -66,6 +67,8 @@ void WallMonitor(Game& g) {
     SetDialog(g, 0, 14);
     g.ShowDlg();
 }
+
+namespace {
 
 void PitRules(Game& g) {
     const int dir = g.MoveDirection;

@@ -20,6 +20,8 @@ void SetMove(Game& g, int direction);
 void CanHeroMove(Game& g);
 // The sound (and, in some places, the dialog) of a secret passage.
 void MoveSecret(Game& g);
+// The hint dialog of the wall monitor that greets the hero back from the pits.
+void WallMonitor(Game& g);
 
 // --- Carrying out a move ---
 void MoveHero(Game& g);
