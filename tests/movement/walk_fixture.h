@@ -81,6 +81,7 @@ struct WalkGame {
         Quiet();
         g.ZoomView = 0;
         g.HeroAlive = -1;
+        g.form.messages.clear();
         ui.Reset();
     }
 
