@@ -1,0 +1,25 @@
+#include "pits/pits.h"
+#include "shell/shell.h"
+#include "world/zoom.h"
+
+namespace zorv {
+
+void RegisterTimers(Game& g) {
+    auto none = [] {};
+    // Pure animations run on while a modal window is open; the rest change the game.
+    g.timers.add("VOLCANO_T", true, none);
+    g.timers.add("WARP_T", true, none);
+    g.timers.add("YSMERALT_T", true, none);
+
+    g.timers.add("ZOOM_T", false, [&g] { ZOOM_T_Timer(g); });
+    g.timers.add("SCROLL_T", false, [&g] { SCROLL_T_Timer(g); });
+    g.timers.add("AMBIENCE_T", false, [&g] { AMBIENCE_T_Timer(g); });
+    g.timers.add("REGFIRE_T", false, [&g] { REGFIRE_T_Timer(g); });
+    g.timers.add("REGMOVE_T", false, [&g] { REGMOVE_T_Timer(g); });
+
+    for (const char* name : {"OXYGEN_T", "RADIATION_T", "XTCY110_T", "ENTREGEN_T", "ENTMOVE_T", "ROUND_T",
+                             "BAZOOKA_T", "CROW_T", "TRAP_T", "STRIKE_T", "AUTOKILL_T", "SLASH_T"})
+        g.timers.add(name, false, none);
+}
+
+}  // namespace zorv
