@@ -38,12 +38,12 @@ TEST_F(LoadUpdatesTest, ANewWorldRunsEveryStep) {
     g.Exits(25, 1, 4, 9) = 47;
     g.Exits(7, 2, 2, 0) = 36;   // a trap room's mark
     g.Exits(14, 0, 0, 10) = 47;
-    Force(g, 4, 6);   // step 1: column first
+    Force(g, 4, 6);   // revision 1: column first
     Force(g, 1, 5);   // then row
-    Force(g, 2, 5);   // step 4: the Survivor's room
+    Force(g, 2, 5);   // revision 4: the Survivor's room
     Force(g, 3, 6);
-    Force(g, 5, 6);   // step 9: the Surgery on floor 38
-    Force(g, 0, 6);   // step 10: the PR on floor 45
+    Force(g, 5, 6);   // revision 9: the Surgery on floor 38
+    Force(g, 0, 6);   // revision 10: the PR on floor 45
     Force(g, 4, 5);
     Force(g, 5, 6);
     Force(g, 1, 5);   // and then the Surgery's room
@@ -124,8 +124,8 @@ TEST_F(LoadUpdatesTest, ASaveRunsOnlyTheStepsItLacks) {
     g.Exits(14, 1, 1, 9) = 47;
     g.Exits(25, 0, 0, 9) = 47;
     g.ItemLoc(17) = 99;
-    Force(g, 2, 6);   // step 9
-    Force(g, 1, 6);   // step 10
+    Force(g, 2, 6);   // revision 9
+    Force(g, 1, 6);   // revision 10
     LoadUpdates(g);
     EXPECT_EQ(g.Flags(fl::SaveRevision), 12);
     EXPECT_EQ(g.MapGrid(3, 0, 0), 230);
@@ -133,7 +133,7 @@ TEST_F(LoadUpdatesTest, ASaveRunsOnlyTheStepsItLacks) {
     EXPECT_EQ(g.VipFloor(50), 77);
     EXPECT_EQ(g.Exits(14, 1, 1, 9), 47);
     EXPECT_EQ(g.ItemLoc(17), 99);
-    EXPECT_EQ(Vip(52), At(11, 0, -6));  // step 6 did run
+    EXPECT_EQ(Vip(52), At(11, 0, -6));  // revision 6 did run
     EXPECT_EQ(g.VipFloor(74), 35);
     EXPECT_EQ(g.VipFloor(75), 46);
     EXPECT_EQ(Vip(85), At(4, 3, 0));
