@@ -82,6 +82,7 @@ struct WalkGame {
         g.ZoomView = 0;
         g.HeroAlive = -1;
         g.form.messages.clear();
+        ui.recording("Level").clear();
         ui.Reset();
     }
 
