@@ -20,4 +20,22 @@ void MoveVertical(Game& g, int n);
 void MoveHorizontal(Game& g, int n);
 void MoveLabels(Game& g, int n);
 
+// Menu commands reached from the letter hotkeys and the compass buttons.
+void mnuCompActI_Click(Game& g);
+void mnuAdvBrain_Click(Game& g);
+void mnuCompActC_Click(Game& g);
+void mnuCompExch_Click(Game& g);
+void mnuEssPossess_Click(Game& g);
+void mnuEssJewel_Click(Game& g);
+void mnuAdvNight_Click(Game& g);
+void mnuAdvOccult_Click(Game& g);
+void mnuCompPut_Click(Game& g);
+void mnuCompRead_Click(Game& g);
+void mnuCompSpeak_Click(Game& g);
+void mnuCompTake_Click(Game& g);
+void mnuAdvVictims_Click(Game& g);
+void mnuEssXtcy_Click(Game& g);
+void mnuCompMap_Click(Game& g);
+void mnuEssItems_Click(Game& g);
+
 }  // namespace zorv

@@ -8,6 +8,21 @@ void mnuHelpGreet_Click(Game&) {}
 void mnuEssQuest_Click(Game&) {}
 void mnuEssWisdom_Click(Game&) {}
 void mnuSetKey_Click(Game&) {}
-void mnuSetResize_Click(Game&) {}
+void mnuCompActI_Click(Game&) {}
+void mnuAdvBrain_Click(Game&) {}
+void mnuCompActC_Click(Game&) {}
+void mnuCompExch_Click(Game&) {}
+void mnuEssPossess_Click(Game&) {}
+void mnuEssJewel_Click(Game&) {}
+void mnuAdvNight_Click(Game&) {}
+void mnuAdvOccult_Click(Game&) {}
+void mnuCompPut_Click(Game&) {}
+void mnuCompRead_Click(Game&) {}
+void mnuCompSpeak_Click(Game&) {}
+void mnuCompTake_Click(Game&) {}
+void mnuAdvVictims_Click(Game&) {}
+void mnuEssXtcy_Click(Game&) {}
+void mnuCompMap_Click(Game&) {}
+void mnuEssItems_Click(Game&) {}
 
 }  // namespace zorv
