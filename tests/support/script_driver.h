@@ -1,0 +1,57 @@
+#pragma once
+// Plays the game headless from a script, one command a line, and prints what the
+// window would show (see the README of tests/scripts).
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/headless/scripted_ui.h"
+#include "shell/game.h"
+
+namespace zorv::test {
+
+// A line the driver cannot run: an unknown command, a malformed argument, an index
+// out of bounds.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// A command of a part of the game that is not built yet.
+struct NotAvailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class ScriptDriver {
+public:
+    ScriptDriver(std::filesystem::path folder, std::optional<std::uint32_t> seed);
+
+    // Runs one line; output of print commands goes to out. Throws ScriptError or
+    // NotAvailable. Returns false once the program has ended.
+    bool Execute(const std::string& line, std::ostream& out);
+    // Runs a whole script; returns the exit status (0 ok, 1 error, 2 not available).
+    int Run(std::istream& in, std::ostream& out, std::ostream& err);
+
+    Game& game() { return *game_; }
+    ScriptedUi& ui() { return ui_; }
+
+private:
+    void PrintField(const std::string& spec, std::ostream& out);
+    void SetField(const std::string& spec, const std::string& value);
+    void PrintMap(std::ostream& out);
+
+    ScriptedUi ui_;
+    std::unique_ptr<Game> game_;
+    std::size_t windowsPrinted_ = 0;
+    std::size_t soundsPrinted_ = 0;
+};
+
+// Splits a script line into words; texts in double quotes (with \" and \\) are one word.
+std::vector<std::string> SplitWords(const std::string& line);
+std::string Quote(const std::string& text);
+std::string HexColour(Rgb c);
+
+}  // namespace zorv::test
