@@ -59,7 +59,7 @@ const std::vector<MenuCommand>& MenuCommands() {
         {"Settings", "mnuSetChar", "Select Character", "", nullptr},
         {"Settings", "mnuSetMp3", "Play Mp3", "", nullptr},
         {"Settings", "mnuSetStop", "Stop Mp3", "", nullptr},
-        {"Settings", "mnuSetResize", "Resize Screen", "", nullptr},
+        {"Settings", "mnuSetResize", "Resize Screen", "", mnuSetResize_Click},
         {"Settings", "mnuSetShrink", "Shrink Screen Resolution", "", nullptr},
         {"Settings", "mnuSetStretch", "Stretch Screen Resolution", "", nullptr},
         {"Settings", "mnuSetScroll", "Scrolling Text Box", "", nullptr},
@@ -80,7 +80,7 @@ const std::vector<MenuCommand>& MenuCommands() {
         {"&Help", "mnuHelpEntities", "Entities", "", nullptr},
         {"&Help", "-", "-", "", nullptr},
         {"&Help", "mnuHelpTime", "Time", "", nullptr},
-        {"&Help", "mnuHelpAbout", "About", "", nullptr},
+        {"&Help", "mnuHelpAbout", "About", "", ShowAbout},
         {"&Help", "mnuHelpRelease", "Release Notes", "", nullptr},
     };
     return commands;
