@@ -57,7 +57,6 @@ struct Window {
     test::TestGame t;
     Game& g = t.g();
     Window(int pixels, int twips) {
-        RegisterTimers(g);
         t.ui.screenWidthPixels = pixels;
         t.ui.twips = twips;
         CreateMainForm(g);
@@ -68,7 +67,6 @@ class Layouts : public ::testing::Test {
 protected:
     test::TestGame t;
     Game& g = t.g();
-    void SetUp() override { RegisterTimers(g); }
 
     // The main window created and loaded on a screen of this width and twips per pixel.
     void Load(int pixels, int twips) {
