@@ -35,6 +35,10 @@ public:
     const std::filesystem::path gameFolder;
     // Set by the program's end (Cancel at the login, File Exit).
     bool ended = false;
+    // Which window-layout changes are in force, so that switching layouts back and
+    // forth never drifts: the 1280 enlargement (0 none) and the large-fonts trim.
+    int layoutEnlargement = 0;
+    bool layoutTrimmed = false;
 
     double Rnd() { return rnd.Rnd(); }
     int Draw(int n) { return rnd.Draw(n); }

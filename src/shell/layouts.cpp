@@ -63,17 +63,11 @@ struct LayoutMemory {
     bool trimmed = false;
 };
 
-LayoutMemory Recall(Game& g) {
-    const Control* c = g.form.find("SysInfo1");
-    if (!c) return {};
-    return LayoutMemory{c->width, c->height != 0};
-}
+LayoutMemory Recall(Game& g) { return LayoutMemory{g.layoutEnlargement, g.layoutTrimmed}; }
 
 void Remember(Game& g, const LayoutMemory& m) {
-    Control& c = g.form["SysInfo1"];
-    c.visible = false;
-    c.width = m.enlarged;
-    c.height = m.trimmed ? 1 : 0;
+    g.layoutEnlargement = m.enlarged;
+    g.layoutTrimmed = m.trimmed;
 }
 
 // The 1280 enlargement of the given kind; sign -1 takes it away.
