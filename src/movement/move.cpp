@@ -122,7 +122,7 @@ void MoveHero(Game& g) {
     g.Exits(g.CurrentFloor, g.HeroRow, g.HeroCol, 0) = 1;
 
     if (g.ZoomView == 1 && (dir == 9 || dir == 10)) {
-        ReDrawZoomFloor(g);
+        ReDrawZoomFloor(g, g.CurrentFloor);
         level.drawCell("CharClip1", g.Flags(fl::CharacterSprite) + 2, g.ZoomHeroX, g.ZoomHeroY);
     }
 

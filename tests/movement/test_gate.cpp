@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,8 @@ std::vector<TowerCase> TowerCases() {
         {"Down from floor 0 under the spell", 0, Down, 26, Wtw, false, {0, 2, 2}, {Msg("The way is Blocked!")}, 29},
     };
 }
+
+void PrintTo(const TowerCase& c, std::ostream* os) { *os << c.name; }
 
 class TowerRule : public ::testing::TestWithParam<TowerCase> {};
 
@@ -267,6 +270,30 @@ TEST(Gate, ZoomViewMoveLeavesTheWorkToTheGlide) {
     EXPECT_EQ(g.MapGrid(8, 12, 9), 13) << "the passage is still remembered";
 }
 
+// A new game starts in the zoom view: the step completes when the glide arrives.
+TEST(Gate, ZoomViewStepCountsWhenTheGlideArrives) {
+    WalkGame w;
+    Game& g = w.g;
+    w.Place(8, 2, 1);
+    g.ZoomView = 1;
+    w.Code(E, 0);
+    w.Step(E);
+    ASSERT_EQ(g.ZoomMovePending, 1);
+    int ticks = 0;
+    while (g.timers.enabled("ZOOM_T") && ticks < 20) {
+        g.TimerTick("ZOOM_T");
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 8);
+    EXPECT_EQ(g.Flags(fl::MoveCount), 101);
+    EXPECT_EQ(g.ZoomMovePending, 0);
+    EXPECT_EQ(g.Flags(fl::ZoomCameraX), 320);
+    // The next step goes through at once.
+    w.Code(E, 3);
+    w.Step(E);
+    EXPECT_EQ(w.LastMessage(), " ~  The way is Blocked!");
+}
+
 // A refusal that paints no marker must not leave a glide target behind: the next
 // step would glide diagonally toward a room the hero never entered.
 TEST(Gate, ZoomViewRefusalLeavesTheTargetOnTheCamera) {
@@ -295,6 +322,8 @@ struct PitCase {
     std::vector<std::string> timeline;  // refusals: how it ends; paths: how it begins
     int pitCell;                        // refusals: PitMapGrid at the passage cell afterwards
 };
+
+void PrintTo(const PitCase& c, std::ostream* os) { *os << c.name; }
 
 class PitRule : public ::testing::TestWithParam<PitCase> {};
 
