@@ -15,7 +15,9 @@ const char* const Banner = "$$!$@$%*&$_$@)$$($$_$$(*&_$$%$*_!&$&$(*$$@_&)$$!_$*&
 }  // namespace
 
 void YouAreDead(Game& g) {
-    g.Dlg();
+    // The death's own dialog, fresh: nothing half-prepared by the action that killed
+    // the hero may show in it.
+    g.Dlg() = ListDialogModel{};
     g.HeroAlive = 0;
     for (const char* t : {"TRAP_T", "AMBIENCE_T", "CROW_T", "REGFIRE_T", "REGMOVE_T", "ZOOM_T", "SLASH_T"})
         if (g.timers.has(t)) g.timers.disable(t);

@@ -39,7 +39,7 @@ void Blocked(Game& g) {
         g.ZoomTargetY = g.Flags(fl::ZoomCameraY);
     }
     // The marker is kept on the floor map in both views, placed by the floor-map position.
-    g.MapGrid(g.CurrentFloor, (g.HeroY + g.PassageY) / 20, (g.HeroX + g.PassageX) / 20) = static_cast<i16>(marker);
+    RecordTile(g, g.CurrentFloor, g.HeroX + g.PassageX, g.HeroY + g.PassageY, marker);
 
     g.Flags(fl::PromptColour) = 8;
 
@@ -70,18 +70,18 @@ void SulphurBlock(Game& g) {
 
     const int dir = g.MoveDirection;
     const int area = sulphur ? 0 : 1;
-    const int row = (g.HeroY + 500 + g.PassageY) / 20;
-    const int col = (g.HeroX + 600 + g.PassageX) / 20;
+    // The passage cell on the whole pit world's map.
+    const int x = g.HeroX + g.PassageX, y = g.HeroY + g.PassageY;
     const bool boulders = (sulphur && PitExit(g, 0, g.HeroRow, g.HeroCol, dir) == ex::SulphurBoulders) ||
                           (g.CurrentFloor == 11 && PitExit(g, 1, g.HeroRow, g.HeroCol, dir) == ex::CrystalBoulders);
     if (boulders) {
         const int boulder = tile::Of(tile::Boulder, dir);
         PaintTile(g.ui.canvas("Level"), boulder, g.Flags(fl::HeroRoadCol) * 100 + 40 + g.PassageX,
                   g.Flags(fl::HeroRoadRow) * 100 + 40 + g.PassageY);
-        g.PitMapGrid(area, row, col) = static_cast<i16>(boulder);
+        RecordPitTile(g, area, x, y, boulder);
     } else {
         // Any other refusal (the way back included) forgets what the cell showed.
-        g.PitMapGrid(area, row, col) = 0;
+        RecordPitTile(g, area, x, y, tile::None);
     }
 }
 

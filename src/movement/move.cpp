@@ -81,7 +81,7 @@ void MoveHero(Game& g) {
     g.HeroX = Sat16(g.HeroX + g.StepX);
 
     // The Scribe Card leaves a figure in the centre of every room the hero leaves.
-    if (g.Flags(fl::ScribeCardOn) == 1) g.MapGrid(g.CurrentFloor, g.OldHeroY / 20, g.OldHeroX / 20) = tile::WhiteFigure;
+    if (g.Flags(fl::ScribeCardOn) == 1) RecordTile(g, g.CurrentFloor, g.OldHeroX, g.OldHeroY, tile::WhiteFigure);
 
     if (g.ZoomView == 0) {
         PaintTile(level, tile::Floor, g.OldHeroX, g.OldHeroY);
@@ -98,7 +98,7 @@ void MoveHero(Game& g) {
     if (passage != 0) {
         const int x = g.OldHeroX + g.PassageX, y = g.OldHeroY + g.PassageY;
         if (g.ZoomView == 0) PaintTile(level, passage, x, y);
-        g.MapGrid(g.CurrentFloor, y / 20, x / 20) = static_cast<i16>(passage);
+        RecordTile(g, g.CurrentFloor, x, y, passage);
     }
 
     if (dir >= 1 && dir <= 8) {
