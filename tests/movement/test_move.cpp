@@ -265,6 +265,20 @@ TEST(YouAreDead, LoadGameLeavesTheLabelsToTheLoad) {
     EXPECT_EQ(g.CurrentFloor, 2) << "the world is re-created before the choice is acted on";
 }
 
+// A death in the middle of preparing a list shows its own dialog, not the list.
+TEST(YouAreDead, DeathRollStartsFromAFreshDialog) {
+    WalkGame w;
+    Game& g = w.g;
+    g.Dlg().caption = "Put Item";
+    g.Dlg().lines.push_back("stale");
+    g.Dlg().cancel.visible = false;
+    g.RunEvent([&] { YouAreDead(g); });
+    ASSERT_EQ(w.ui.windows.size(), 1u);
+    EXPECT_EQ(w.ui.windows[0].caption, "Death Roll");
+    EXPECT_TRUE(w.ui.windows[0].lines.empty());
+    EXPECT_EQ(w.ui.windows[0].buttons, (std::vector<std::string>{"Restart", "Load Game"}));
+}
+
 // --- The zoom view ---
 
 TEST(MoveHero, ZoomViewSideStepWaitsForTheGlide) {
