@@ -59,7 +59,9 @@ void Card(QPainter& p, const QColor& body, const QString& text, const QColor& te
     } else {
         p.fillRect(QRectF(2.5, 6, 15, 1.6), body.darker(190));
     }
-    if (!text.isEmpty()) Label(p, QRectF(2, 6.5, 16, 10), text, textColour, textPx, true, Hex(0x000000, 170));
+    if (!text.isEmpty())
+        Label(p, QRectF(2, 6.5, 16, 10), text, textColour, textPx, true,
+              mapGrid ? Hex(0xfffae8, 230) : Hex(0x000000, 170));
 }
 
 // A circuit board module with a label: the upgrades.
@@ -1215,21 +1217,32 @@ void Stairs(QPainter& p, bool up, int variant) {
                  stone.darker(100 + i * 8), kInk, 0.6);
         (void)x;
     }
+    if (!up) Poly(p, {{1.5, 16}, {1.5, 19}, {8, 19}}, Hex(0x080604), kNone, 0);  // the way down
     if (up) Poly(p, {{4, 2}, {8, 6}, {0.5, 6}}, Hex(0x60ff60), kInk, 0.6);
     else Poly(p, {{16, 6.5}, {19.5, 2.5}, {12.5, 2.5}}, Hex(0xff7040), kInk, 0.6);
 }
 
 void Obelisk(QPainter& p, int k) {
-    QColor rune = QColor::fromHsv((k * 360 / 16 + 200) % 360, 200, 255);
-    Poly(p, {{7, 18.5}, {8.2, 4}, {10, 1}, {11.8, 4}, {13, 18.5}}, Hex(0x5a5a66), kInk, 0.8);
+    QColor rune = QColor::fromHsv((k * 360 / 16 + 200) % 360, 190, 255);
+    Poly(p, {{6.8, 18.5}, {8.2, 4}, {10, 1}, {11.8, 4}, {13.2, 18.5}}, Hex(0x5a5a66), kInk, 0.8);
     Line(p, {10, 1.5}, {10.6, 18}, Hex(0x8a8a98), 0.6);
     RoundBox(p, QRectF(5, 17, 10, 2.5), 0.3, Hex(0x404048), kInk, 0.6);
-    QRadialGradient g(QPointF(10, 9), 3.5);
-    g.setColorAt(0, rune.lighter(150));
-    rune.setAlpha(0);
-    g.setColorAt(1, rune);
-    p.fillRect(QRectF(6, 5, 8, 8), g);
-    Label(p, QRectF(2, 4, 16, 11), QString(QChar(0x16A0 + k)), Hex(0xffffff), 5.5, false, kNone);
+    QRadialGradient g(QPointF(10, 9.5), 5);
+    QColor halo = rune;
+    halo.setAlpha(170);
+    g.setColorAt(0, halo);
+    halo.setAlpha(0);
+    g.setColorAt(1, halo);
+    p.fillRect(QRectF(4, 3, 12, 13), g);
+    // each obelisk bears its own rune: a stem with branches chosen by its number
+    const int bits = k + 1;
+    Line(p, {10, 6}, {10, 14}, rune.lighter(140), 0.9);
+    if (bits & 1) Line(p, {10, 7}, {12, 5.5}, rune.lighter(140), 0.8);
+    if (bits & 2) Line(p, {10, 7}, {8, 5.5}, rune.lighter(140), 0.8);
+    if (bits & 4) Line(p, {10, 10}, {12, 11.5}, rune.lighter(140), 0.8);
+    if (bits & 8) Line(p, {10, 10}, {8, 11.5}, rune.lighter(140), 0.8);
+    if (bits & 16) Line(p, {8.5, 13}, {11.5, 13}, rune.lighter(140), 0.8);
+    Tag(p, QString::number(k + 1), rune.lighter(130));
 }
 
 void Cube(QPainter& p, int k) {
@@ -1349,11 +1362,15 @@ void Creature(QPainter& p, int v) {
         Ellipse(p, QRectF(12.8, 6.5, 1.6, 1.6), Hex(0xff3030), kNone, 0);
         Poly(p, {{9.5, 5}, {9.5, 1}, {11, 3}, {12.5, 0.6}, {14, 3}, {15.5, 1}, {15.5, 5}}, Hex(0xffd030), kInk, 0.5);
         break;
-    case 48:  // Egg Layer: a great brooding hen-beast over an egg
-        Ellipse(p, QRectF(2, 3, 16, 11), Hex(0x8a5a8a), kInk, 0.8);
-        Ellipse(p, QRectF(13, 1, 6, 6), Hex(0x8a5a8a), kInk, 0.7);
-        Poly(p, {{18.5, 3.5}, {20, 5}, {18, 5.5}}, Hex(0xffa020), kInk, 0.4);
-        Ellipse(p, QRectF(6, 11.5, 6, 8), Hex(0xfff6e0), kInk, 0.7);
+    case 48:  // Egg Layer: a great brooding hen-beast over its egg
+        Poly(p, {{3, 9}, {0.5, 5}, {4.5, 6.5}}, Hex(0x6a3a1a), kInk, 0.6);  // tail feathers
+        Ellipse(p, QRectF(2, 5, 13, 10), Hex(0xa86a30), kInk, 0.8);
+        Poly(p, {{5, 8}, {11, 7.5}, {9.5, 12.5}}, Hex(0x7a4a20), kInk, 0.5);  // wing
+        Ellipse(p, QRectF(11.5, 1.5, 6.5, 6.5), Hex(0xa86a30), kInk, 0.8);
+        Poly(p, {{13, 2}, {14, -0.5}, {15, 1.5}, {16.5, 0}, {16.8, 2.5}}, Hex(0xe02020), kInk, 0.4);  // comb
+        Poly(p, {{17.6, 4}, {20, 5}, {17.6, 6}}, Hex(0xffb020), kInk, 0.4);
+        Ellipse(p, QRectF(15, 3.4, 1.3, 1.3), kInk, kNone, 0);
+        Ellipse(p, QRectF(6.5, 12.5, 6.5, 7), Hex(0xfff6e0), kInk, 0.7);
         break;
     case 73:  // Crystalline Goblin
         Poly(p, {{6, 10}, {14, 10}, {15.5, 19}, {4.5, 19}}, Hex(0x50c8e8), kInk, 0.8);

@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <tuple>
+#include <vector>
 #include <utility>
 
 #include "assets/art.h"
@@ -344,23 +345,54 @@ QImage MakeSulphurMap() {
     const QImage flag = FloorImage(20);
     for (int r = 0; r < 5; ++r) {
         for (int c = 0; c < 6; ++c) {
-            QRectF sq(100 * c + 4, 100 * r + 4, 92, 92);
+            // a ragged island of rock, a little different on every square
+            const int seed = 31 * r + c;
+            const QPointF centre(100 * c + 50, 100 * r + 50);
             QPainterPath rock;
-            rock.addRoundedRect(sq, 10, 10);
-            QLinearGradient g(sq.topLeft(), sq.bottomRight());
-            g.setColorAt(0, Hex(0x8a6040));
-            g.setColorAt(1, Hex(0x4a3020));
-            p.setPen(QPen(Hex(0x1a0c06), 1.5));
+            const int n = 28;
+            for (int i = 0; i < n; ++i) {
+                double a = i * 2 * M_PI / n;
+                // a rounded square outline with a rough edge
+                double sq = 1.0 / std::pow(std::pow(std::fabs(std::cos(a)), 5) + std::pow(std::fabs(std::sin(a)), 5), 0.2);
+                double rr = 44 * sq - 3.5 * Noise(i, seed, 7);
+                QPointF pt = centre + QPointF(rr * std::cos(a), rr * std::sin(a));
+                if (i == 0) rock.moveTo(pt); else rock.lineTo(pt);
+            }
+            rock.closeSubpath();
+            QLinearGradient g(centre - QPointF(45, 45), centre + QPointF(45, 45));
+            g.setColorAt(0, Hex(0x7a5a44));
+            g.setColorAt(1, Hex(0x3a261c));
+            p.setPen(QPen(Hex(0xffa040, 120), 3));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(rock);  // lava light on the rim
+            p.setPen(QPen(Hex(0x140806), 1.4));
             p.setBrush(g);
             p.drawPath(rock);
-            Speckle(p, sq, Hex(0x7a5434), 60, r * 6 + c, 1.0);
-            // sulphur crust on the rim
-            for (int i = 0; i < 7; ++i) {
-                double a = Noise(i, r, c + 40) * 2 * M_PI;
-                QPointF pt = sq.center() + QPointF(std::cos(a) * 40, std::sin(a) * 40);
-                Ellipse(p, QRectF(pt.x() - 3, pt.y() - 2, 6, 4), Hex(0xe8d030, 200), kNone, 0);
+            p.save();
+            p.setClipPath(rock);
+            Speckle(p, QRectF(centre - QPointF(50, 50), QSizeF(100, 100)), Hex(0x6a4a34), 70, seed, 1.0);
+            // yellow sulphur crust in the hollows
+            for (int i = 0; i < 9; ++i) {
+                double a = Noise(i, seed, 40) * 2 * M_PI;
+                double d = 34 + Noise(i, seed, 41) * 8;
+                QPointF pt = centre + QPointF(std::cos(a) * d, std::sin(a) * d);
+                double w = 3 + Noise(i, seed, 42) * 4;
+                Ellipse(p, QRectF(pt.x() - w, pt.y() - w * 0.6, 2 * w, 1.2 * w), Hex(0xe0c828, 190), Hex(0x8a7010, 160), 0.6);
             }
-            // the middle of the platform is trodden floor
+            p.restore();
+            // a worn hollow round the trodden floor in the middle
+            QRadialGradient worn(centre, 46);
+            worn.setColorAt(0.55, QColor(0, 0, 0, 90));
+            worn.setColorAt(1, QColor(0, 0, 0, 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(worn);
+            p.drawEllipse(centre, 44, 44);
+            // the paved middle, set in a kerb of dark stone
+            p.setPen(QPen(Hex(0x24160e), 3));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(100 * c + 18.5, 100 * r + 18.5, 63, 63), 2, 2);
+            p.setPen(QPen(Hex(0xb08a60), 0.8));
+            p.drawRoundedRect(QRectF(100 * c + 17, 100 * r + 17, 66, 66), 3, 3);
             for (int y = 0; y < 3; ++y)
                 for (int x = 0; x < 3; ++x) p.drawImage(QPointF(100 * c + 20 + 20 * x, 100 * r + 20 + 20 * y), flag);
         }
@@ -400,37 +432,36 @@ QImage MakeCrystalRoom() {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // a platform of crystal blocks round a floor of warm stone
-    QRadialGradient glow(QPointF(50, 50), 60);
-    glow.setColorAt(0, Hex(0x60e0ff, 120));
+    QRadialGradient glow(QPointF(50, 50), 62);
+    glow.setColorAt(0, Hex(0x60e0ff, 130));
     glow.setColorAt(1, Hex(0x60e0ff, 0));
     p.fillRect(img.rect(), glow);
-    for (int i = 0; i < 16; ++i) {
-        // the ring of crystal blocks: four per side
-        int side = i / 4, k = i % 4;
-        QRectF b;
-        switch (side) {
-        case 0: b = QRectF(4 + k * 23, 4, 23, 16); break;
-        case 1: b = QRectF(80, 4 + k * 23, 16, 23); break;
-        case 2: b = QRectF(4 + k * 23, 80, 23, 16); break;
-        default: b = QRectF(4, 4 + k * 23, 16, 23); break;
-        }
-        b.adjust(0.8, 0.8, -0.8, -0.8);
+    std::vector<QRectF> blocks;
+    for (int k = 0; k < 4; ++k) {
+        blocks.emplace_back(4 + k * 23, 4, 23, 16);   // top row
+        blocks.emplace_back(4 + k * 23, 80, 23, 16);  // bottom row
+    }
+    for (int k = 0; k < 3; ++k) {
+        blocks.emplace_back(4, 20 + k * 20, 16, 20);   // left column
+        blocks.emplace_back(80, 20 + k * 20, 16, 20);  // right column
+    }
+    int i = 0;
+    for (QRectF b : blocks) {
+        b.adjust(0.7, 0.7, -0.7, -0.7);
         QLinearGradient g(b.topLeft(), b.bottomRight());
-        g.setColorAt(0, Hex(0xd8fcff));
-        g.setColorAt(0.5, Hex(0x60c8f0));
-        g.setColorAt(1, Hex(0x2060a8));
+        g.setColorAt(0, Hex(0xe8fdff));
+        g.setColorAt(0.35 + 0.3 * Noise(i, 1, 77), QColor::fromHsv(190 + static_cast<int>(Noise(i, 2, 77) * 20), 150, 240));
+        g.setColorAt(1, Hex(0x1c5098));
         p.setPen(QPen(Hex(0x0a2040), 0.8));
         p.setBrush(g);
         p.drawRect(b);
-        p.setPen(QPen(Hex(0xffffff, 160), 0.6));
-        p.drawLine(b.topLeft() + QPointF(2, 2), b.bottomRight() - QPointF(2, 2));
+        p.setPen(QPen(Hex(0xffffff, 150), 0.6));
+        p.drawLine(b.topLeft() + QPointF(2, b.height() * 0.7), b.topLeft() + QPointF(b.width() * 0.6, 2));
+        ++i;
     }
     const QImage flag = FloorImage(20);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) p.drawImage(QPointF(20 + 20 * x, 20 + 20 * y), flag);
-    p.setPen(QPen(Hex(0xb0f0ff), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(19.5, 19.5, 61, 61));
     return img;
 }
 
@@ -726,6 +757,16 @@ QImage MakeLogo() {
         p.setBrush(c);
         p.drawPath(m);
     };
+    // the volcanoes of the ground floor glow beyond the hills
+    for (auto [x, w] : {std::pair{130.0, 90.0}, {760.0, 70.0}}) {
+        QRadialGradient g(QPointF(x, 430), w * 2.2);
+        g.setColorAt(0, Hex(0xff5010, 150));
+        g.setColorAt(1, Hex(0xff5010, 0));
+        p.fillRect(QRectF(x - w * 2.2, 430 - w * 2.2, w * 4.4, w * 4.4), g);
+        Poly(p, {{x - w, 470}, {x - w * 0.18, 395}, {x + w * 0.18, 395}, {x + w, 470}}, Hex(0x24162a), kNone, 0);
+        Ellipse(p, QRectF(x - w * 0.18, 391, w * 0.36, 8), Hex(0xffa040), kNone, 0);
+        Clouds(p, QRectF(x - 20, 330, 60, 50), 2, static_cast<int>(x), Hex(0x6a5a60, 90));
+    }
     ridge(470, 90, 3, Hex(0x1c1630));
     ridge(530, 70, 7, Hex(0x120e1e));
     // the crag

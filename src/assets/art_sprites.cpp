@@ -416,6 +416,9 @@ void Fighter(QPainter& p, int frame, bool honcho) {
         Fill(p, Quad({11, 2}, {21, 2}, {21.5, 6}, {10.5, 6}), armour, 0.7);  // helm
         Poly(p, {{16, 2}, {15, -1.5}, {17, -1.5}}, armour, kInk, 0.5);
     }
+    if (honcho)  // the head of the tribe wears a crown between its horns
+        Poly(p, {{12.5, 3.2}, {12.5, 0.2}, {14.2, 1.8}, {16, 0}, {17.8, 1.8}, {19.5, 0.2}, {19.5, 3.2}}, Hex(0xffd030),
+             kInk, 0.6);
     Ellipse(p, QRectF(13, 6.3, 2.2, 1.8), eyes, kNone, 0);
     Ellipse(p, QRectF(16.8, 6.3, 2.2, 1.8), eyes, kNone, 0);
     Poly(p, {{13.5, 9.2}, {18.5, 9.2}, {17.5, 10.6}, {14.5, 10.6}}, Hex(0x200808), kNone, 0);
@@ -498,56 +501,79 @@ QImage MakeEntitySheet(bool honcho) {
 void PaintVolcano(QPainter& p, int frame) {
     const double t = frame / 9.0;
     const double pulse = 0.5 + 0.5 * std::sin(t * 2 * M_PI);
-    // smoke rising from the crater, each puff a ninth further up every frame
-    for (int i = 0; i < 3; ++i) {
-        double age = std::fmod(t + i / 3.0, 1.0);
-        double r = 4 + age * 7;
-        QPointF c(32 + std::sin((age + i) * 5) * 4 + age * 6, 20 - age * 20);
-        Ellipse(p, QRectF(c.x() - r, c.y() - r * 0.8, 2 * r, 1.6 * r), QColor(70, 64, 66, static_cast<int>(200 * (1 - age))),
-                kNone, 0);
+    // a warm glow on the ground around the foot
+    QRadialGradient foot(QPointF(32, 60), 34);
+    foot.setColorAt(0, QColor(255, 90, 20, static_cast<int>(50 + 40 * pulse)));
+    foot.setColorAt(1, QColor(255, 90, 20, 0));
+    p.fillRect(QRectF(0, 30, 64, 34), foot);
+    // smoke billowing from the crater, each puff a ninth further on every frame
+    for (int i = 0; i < 4; ++i) {
+        double age = std::fmod(t + i / 4.0, 1.0);
+        double r = 3.5 + age * 8;
+        QPointF c(31 + std::sin((age + i) * 4) * 3 + age * 9, 18 - age * 19);
+        QRadialGradient g(c - QPointF(r * 0.3, r * 0.3), r * 1.2);
+        int alpha = static_cast<int>(230 * (1 - age));
+        g.setColorAt(0, QColor(150, 140, 140, alpha));
+        g.setColorAt(1, QColor(70, 62, 64, alpha / 2));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(c, r, r * 0.85);
     }
-    // the cone
+    // the cone: concave flanks, lit from the upper left, with ridges
     QPainterPath cone;
-    cone.moveTo(2, 62);
-    cone.cubicTo(14, 50, 22, 30, 25, 22);
-    cone.lineTo(39, 22);
-    cone.cubicTo(42, 30, 50, 50, 62, 62);
+    cone.moveTo(1, 63);
+    cone.cubicTo(14, 58, 22, 40, 25, 21);
+    cone.lineTo(39, 21);
+    cone.cubicTo(42, 40, 50, 58, 63, 63);
     cone.closeSubpath();
-    QLinearGradient g(0, 22, 64, 62);
-    g.setColorAt(0, Hex(0x6a5048));
-    g.setColorAt(0.5, Hex(0x3e302c));
-    g.setColorAt(1, Hex(0x1e1616));
+    QLinearGradient g(8, 20, 56, 60);
+    g.setColorAt(0, Hex(0x9a7060));
+    g.setColorAt(0.45, Hex(0x5a4038));
+    g.setColorAt(1, Hex(0x24181a));
     p.save();
     p.setBrush(g);
     p.setPen(QPen(kInk, 1.0));
     p.drawPath(cone);
+    p.setClipPath(cone);
+    p.setPen(QPen(Hex(0x1a1012, 150), 0.9));
+    for (double x : {16.0, 27.0, 38.0, 48.0}) p.drawLine(QPointF(32 + (x - 32) * 0.25, 22), QPointF(x, 64));
+    p.setPen(QPen(Hex(0xc09080, 110), 0.8));
+    for (double x : {20.0, 31.0}) p.drawLine(QPointF(32 + (x - 32) * 0.25 - 1, 22), QPointF(x - 2, 64));
     p.restore();
-    // lava in the crater and running down the flanks
-    QRadialGradient glow(QPointF(32, 22), 12);
-    glow.setColorAt(0, QColor(255, 230, 120, static_cast<int>(150 + 100 * pulse)));
-    glow.setColorAt(1, QColor(255, 80, 0, 0));
-    p.fillRect(QRectF(18, 8, 28, 26), glow);
-    Ellipse(p, QRectF(25, 20, 14, 4), Hex(0xffb020), Hex(0x8a2000), 0.8);
-    for (auto [x0, x1, len] : {std::tuple{29.0, 20.0, 0.7}, {35.0, 44.0, 0.9}}) {
+    // the crater glowing with lava
+    QRadialGradient glow(QPointF(32, 20), 13);
+    glow.setColorAt(0, QColor(255, 240, 150, static_cast<int>(160 + 90 * pulse)));
+    glow.setColorAt(0.5, QColor(255, 120, 20, static_cast<int>(100 + 80 * pulse)));
+    glow.setColorAt(1, QColor(255, 60, 0, 0));
+    p.fillRect(QRectF(18, 6, 28, 28), glow);
+    Ellipse(p, QRectF(24.5, 18.5, 15, 5), Hex(0xffc030), Hex(0x6a1800), 1.0);
+    Ellipse(p, QRectF(28, 19.3, 8, 2.4), Hex(0xfff0a0), kNone, 0);
+    // lava running down the flanks, reaching further as the eruption swells
+    for (auto [x0, x1, len] : {std::tuple{28.0, 17.0, 0.75}, {35.0, 45.0, 0.95}, {31.5, 29.0, 0.5}}) {
         QPainterPath flow;
-        double reach = 24 + 30 * len * (0.6 + 0.4 * pulse);
-        flow.moveTo(x0, 23);
-        flow.cubicTo(x0 + (x1 - x0) * 0.3, 23 + reach * 0.4, x1, 23 + reach * 0.6, x1 + (x1 - x0) * 0.3, 23 + reach);
+        double reach = 14 + 26 * len * (0.55 + 0.45 * pulse);
+        flow.moveTo(x0, 22.5);
+        flow.cubicTo(x0 + (x1 - x0) * 0.2, 22.5 + reach * 0.35, x1 - (x1 - x0) * 0.1, 22.5 + reach * 0.7,
+                     x1 + (x1 - x0) * 0.15, 22.5 + reach);
         p.save();
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Hex(0xc02000), 3.0, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(Hex(0xff5000, 90), 4.2, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(flow);
-        p.setPen(QPen(Hex(0xffc040), 1.4, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(Hex(0xc02800), 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(flow);
+        p.setPen(QPen(Hex(0xffd050), 0.9, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(flow);
         p.restore();
     }
-    // lava bombs thrown up on an arc
-    for (int i = 0; i < 3; ++i) {
-        double age = std::fmod(t * 2 + i / 3.0, 1.0);
-        double dir = (i - 1) * 9;
-        QPointF b(32 + dir * age, 21 - 26 * age + 28 * age * age);
-        if (b.y() < 21)
-            Ellipse(p, QRectF(b.x() - 1.6, b.y() - 1.6, 3.2, 3.2), Hex(0xffd040), Hex(0xa02000), 0.6);
+    // lava bombs thrown up on arcs
+    for (int i = 0; i < 4; ++i) {
+        double age = std::fmod(t * 2 + i / 4.0, 1.0);
+        double dir = (i - 1.5) * 7;
+        QPointF b(32 + dir * age * 1.6, 20 - 34 * age + 30 * age * age);
+        if (b.y() < 20) {
+            Ellipse(p, QRectF(b.x() - 2.4, b.y() - 2.4, 4.8, 4.8), Hex(0xff6000, 90), kNone, 0);
+            Ellipse(p, QRectF(b.x() - 1.4, b.y() - 1.4, 2.8, 2.8), Hex(0xffe070), Hex(0xa02000), 0.6);
+        }
     }
 }
 

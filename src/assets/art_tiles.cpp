@@ -14,6 +14,7 @@ namespace zorv::art::detail {
 namespace {
 
 const QColor kInk(24, 16, 12);
+const QColor kNone(0, 0, 0, 0);
 
 // Tile families of ten: base + d for direction d (1 NW .. 8 W, 9 Up, 10 Down).
 enum class Family { Diagonal, Blue, Wall, Green, Secret, Vortex, Rubble, Lava, LavaSecret,
@@ -157,24 +158,32 @@ void PaintFamily(QPainter& p, Family f, int d, bool zoom) {
         break;
     }
     case Family::Rubble: {
-        const QColor ground = Hex(0x5a4030);
+        // a cave passage: trodden earth between heaps of fallen rock
+        const QColor ground = Hex(0x3e2c22);
         Bevel(p, ground);
         Speckle(p, QRectF(0, 0, 20, 20), ground, zoom ? 30 : 14, 51 + d, 0.8);
-        Band(p, d, 3.6, Hex(0x7a6048), Hex(0xb09070));
+        Band(p, d, 3.8, Hex(0x8a6a4a), Hex(0xc8a478));
         p.save();
         p.translate(10, 10);
         p.rotate(DirAngle(d));
-        // rubble heaped along both sides of the passage
-        for (int i = 0; i < 5; ++i) {
-            double x = -9 + i * 4.4;
+        for (int i = 0; i < 4; ++i) {
             for (double side : {-1.0, 1.0}) {
-                double y = side * (6.2 + Noise(i, static_cast<int>(side + 2), d) * 1.6);
-                double r = 1.5 + Noise(i, static_cast<int>(side + 5), d) * 1.3;
-                Ellipse(p, QRectF(x - r, y - r * 0.8, r * 2, r * 1.6), Hex(0x8c8278), Hex(0x2c2018), 0.6);
+                double x = -8.5 + i * 5.6 + Noise(i, static_cast<int>(side + 7), d) * 1.5;
+                double y = side * (6.6 + Noise(i, static_cast<int>(side + 2), d) * 1.4);
+                double r = 1.9 + Noise(i, static_cast<int>(side + 5), d) * 1.4;
+                QPainterPath rock;
+                for (int k = 0; k < 6; ++k) {
+                    double a = k * M_PI / 3 + Noise(i, k, d + 9) * 0.6;
+                    double rr = r * (0.75 + 0.4 * Noise(k, i, d + 3));
+                    QPointF pt(x + rr * std::cos(a), y + rr * std::sin(a) * 0.85);
+                    if (k == 0) rock.moveTo(pt); else rock.lineTo(pt);
+                }
+                rock.closeSubpath();
+                Shape(p, rock, Hex(0x9a8c80), Hex(0x1c140e), 0.6);
             }
         }
         p.restore();
-        Chevron(p, d, Hex(0x2c1c10), 1.3);
+        Chevron(p, d, Hex(0x3a2414), 1.5);
         break;
     }
     case Family::Lava:
@@ -418,14 +427,15 @@ void Eagle(QPainter& p) {
 }
 
 void Corpse(QPainter& p, bool souls) {
-    const QColor body = souls ? Hex(0x8c7a68) : Hex(0x5a5650);
-    Ellipse(p, QRectF(2, 14.5, 16, 3.5), Hex(0x3a1a0a, 120), QColor(0, 0, 0, 0), 0);  // blood pool
-    Poly(p, {{5, 12.5}, {15.5, 12.0}, {16, 15.5}, {5, 15.8}}, body, kInk, 0.8);
-    Ellipse(p, QRectF(1.2, 11.3, 4.6, 4.6), souls ? Hex(0xc8a888) : Hex(0x807870), kInk, 0.8);
-    Line(p, {8, 12.4}, {10, 9.8}, body, 1.3);  // a raised arm
-    Line(p, {15.5, 13}, {18.8, 12.2}, body.darker(120), 1.2);
-    Line(p, {15.5, 15}, {18.8, 16.2}, body.darker(120), 1.2);
+    Ellipse(p, QRectF(2, 14.5, 16, 3.5), Hex(0x3a1a0a, 120), kNone, 0);  // a dark stain
     if (souls) {
+        // a fresh body, its souls still rising from it
+        const QColor body = Hex(0x8c7a68);
+        Poly(p, {{5, 12.5}, {15.5, 12.0}, {16, 15.5}, {5, 15.8}}, body, kInk, 0.8);
+        Ellipse(p, QRectF(1.2, 11.3, 4.6, 4.6), Hex(0xc8a888), kInk, 0.8);
+        Line(p, {8, 12.4}, {10, 9.8}, body, 1.3);
+        Line(p, {15.5, 13}, {18.8, 12.2}, body.darker(120), 1.2);
+        Line(p, {15.5, 15}, {18.8, 16.2}, body.darker(120), 1.2);
         for (auto [x, h] : {std::pair{6.0, 8.0}, {11.0, 10.0}, {15.0, 7.0}}) {
             QPainterPath w;
             w.moveTo(x, 11.5);
@@ -439,9 +449,17 @@ void Corpse(QPainter& p, bool souls) {
             p.restore();
         }
     } else {
-        Ellipse(p, QRectF(2.3, 12.6, 1.2, 1.2), kInk, QColor(0, 0, 0, 0), 0);
-        Line(p, {6.5, 14}, {14.5, 13.6}, Hex(0x3a3630), 0.6);  // ribs showing
-        for (double x = 7.5; x < 14.5; x += 2) Line(p, {x, 12.6}, {x, 15.2}, Hex(0x3a3630), 0.5);
+        // drained of its souls: a grey husk, skull and ribs showing
+        const QColor husk = Hex(0xa8a298);
+        Poly(p, {{6, 11}, {15, 10.8}, {15.5, 16}, {6, 16.2}}, husk, kInk, 0.9);
+        for (double x = 7.5; x < 15; x += 1.8) Line(p, {x, 11.6}, {x, 15.4}, Hex(0x3a3630), 0.7);
+        Line(p, {6.5, 13.5}, {15, 13.4}, Hex(0x3a3630), 0.7);
+        Ellipse(p, QRectF(0.8, 9.5, 6, 6.5), Hex(0xd8d4c8), kInk, 0.9);
+        Ellipse(p, QRectF(2, 11.5, 1.6, 1.8), kInk, kNone, 0);
+        Ellipse(p, QRectF(4.2, 11.5, 1.6, 1.8), kInk, kNone, 0);
+        Line(p, {15.5, 12}, {19, 10.5}, husk.darker(120), 1.2);
+        Line(p, {15.5, 15}, {19, 17}, husk.darker(120), 1.2);
+        Line(p, {9, 11}, {8, 7.5}, husk.darker(115), 1.1);  // a withered arm
     }
 }
 
