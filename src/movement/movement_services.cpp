@@ -3,9 +3,6 @@
 
 namespace zorv {
 
-void CaveMove(Game&) {}
-void Vortex(Game&) {}
-void Window(Game&) {}
 void Check201(Game&) {}
 void Check202(Game&) {}
 void CheckHero(Game&) {}
