@@ -169,8 +169,9 @@ TEST_P(TowerRule, ActsAsItsRuleSays) {
         EXPECT_EQ(g.Flags(fl::TrapEscape), 0) << "a completed step spends Trap Escape";
     }
     // A refused Up keeps the Walk Through Walls spell; a move through the spell spends it.
-    if (wtw == -1 && !c.counted) EXPECT_EQ(g.Flags(fl::WalkThroughWalls), -1);
-    if (wtw == -1 && c.counted) EXPECT_EQ(g.Flags(fl::WalkThroughWalls), 0);
+    if (wtw == -1) {
+        EXPECT_EQ(g.Flags(fl::WalkThroughWalls), c.counted ? 0 : -1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gate, TowerRule, ::testing::ValuesIn(TowerCases()),
@@ -355,7 +356,9 @@ TEST_P(PitRule, ActsAsItsRuleSays) {
         EXPECT_EQ(std::vector<std::string>(t.end() - static_cast<long>(c.timeline.size()), t.end()), c.timeline);
         EXPECT_EQ(g.PitMapGrid(area, row, col), c.pitCell);
         EXPECT_EQ(g.HeroCol, 8);
-        if (c.pitCell == 343) EXPECT_EQ(w.PaintedAt(280, 240), "Zorv600 343");
+        if (c.pitCell == 343) {
+            EXPECT_EQ(w.PaintedAt(280, 240), "Zorv600 343");
+        }
     } else {
         EXPECT_EQ(std::vector<std::string>(t.begin(), t.begin() + static_cast<long>(c.timeline.size())), c.timeline);
         for (const auto& line : t) EXPECT_EQ(line.find("boulders"), std::string::npos);
@@ -434,7 +437,9 @@ TEST(MoveSecret, SoundAndDialogByPlace) {
         if (c.header) expected.push_back("dialog Secret Passage|" + std::string(c.header) + " @" +
                                          std::to_string(c.floor) + ",3,0");
         EXPECT_EQ(w.Timeline(), expected) << "floor " << c.floor << " direction " << c.dir;
-        if (c.header) EXPECT_EQ(w.ui.windows.back().lines, std::vector<std::string>{" Groovy !!!"});
+        if (c.header) {
+            EXPECT_EQ(w.ui.windows.back().lines, std::vector<std::string>{" Groovy !!!"});
+        }
     }
 }
 
