@@ -221,12 +221,6 @@ void PaintFloor(QPainter& p, bool zoom) {
     p.setPen(QPen(Hex(0x7a4424, 150), 1.0));
     p.drawLine(QPointF(19.5, 0), QPointF(19.5, 20));
     p.drawLine(QPointF(0, 19.5), QPointF(20, 19.5));
-    if (zoom) {
-        // a hairline crack on the big tiles
-        p.setPen(QPen(base.darker(135), 0.45));
-        p.drawLine(QPointF(4, 13), QPointF(7, 11.5));
-        p.drawLine(QPointF(7, 11.5), QPointF(8.5, 12.8));
-    }
     p.restore();
 }
 

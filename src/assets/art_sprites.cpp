@@ -183,6 +183,8 @@ void Head(QPainter& p, const HeroLook& h, Facing f) {
     Fill(p, head, back ? h.hair : h.skin);
     if (back) {
         if (longHair) Poly(p, {{cx - 5.2, cy}, {cx + 5.2, cy}, {cx + 6, cy + 9}, {cx - 6, cy + 9}}, h.hair, kInk, 0.7);
+        for (double x : {-2.5, 0.0, 2.5})  // strands of hair seen from behind
+            Line(p, {cx + x, cy - 2}, {cx + x * 1.2, cy + 4.5}, h.hair.darker(135), 0.6);
     } else if (side) {
         QPainterPath hair;
         hair.moveTo(cx - 5, cy + 2);
