@@ -588,7 +588,7 @@ QImage MakeCompass() {
     {
         QRectF b = button(1, 1, Hex(0xf0c020));
         glyph(b);
-        for (int s : {-1, 1}) {
+        for (double s : {-1.0, 1.0}) {
             Line(p, {10 - s * 6.5, 16.5}, {10 + s * 6, 3.5}, engrave, 2.4);
             Line(p, {10 - s * 6.5, 16.5}, {10 + s * 6, 3.5}, Hex(0xf4f8ff), 1.3);
             Line(p, {10 - s * 7.5, 12.5}, {10 - s * 3.5, 14.5}, engrave, 1.6);

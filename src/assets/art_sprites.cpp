@@ -284,7 +284,7 @@ void Hero(QPainter& p, int k, Facing f, int step) {
     if (wings && !back) Wings(p, h.kind, f, step);
     if (h.cape.alpha() && !back && !side)
         Fill(p, Quad({11, 11.5}, {21, 11.5}, {23.5, 27}, {8.5, 27}), h.cape.darker(130), 0.8);
-    if (h.cape.alpha() && side) Fill(p, Quad({13, 11.5}, {17, 11.5}, {13 - (step ? 3 : 5), 27}, {8, 26}), h.cape, 0.8);
+    if (h.cape.alpha() && side) Fill(p, Quad({13, 11.5}, {17, 11.5}, {13.0 - (step ? 3 : 5), 27}, {8, 26}), h.cape, 0.8);
 
     p.translate(0, bob);
     // Legs.
@@ -324,7 +324,7 @@ void Hero(QPainter& p, int k, Facing f, int step) {
         Star(p, {18.5, 24.5}, 1.1, 5, Hex(0xffe040));
         break;
     case Kind::Dragon:
-        if (!back) Fill(p, Quad({side ? 17 : 13, 12.5}, {side ? 19.3 : 19, 12.5}, {side ? 18.8 : 18.2, 21},
+        if (!back) Fill(p, Quad({side ? 17.0 : 13.0, 12.5}, {side ? 19.3 : 19, 12.5}, {side ? 18.8 : 18.2, 21},
                                 {side ? 16.5 : 13.8, 21}), Hex(0xf0d060), 0.5);
         break;
     case Kind::DeathKnight:
@@ -332,7 +332,7 @@ void Hero(QPainter& p, int k, Facing f, int step) {
         Line(p, {11.5, 16}, {20.5, 16}, Hex(0x6a6a78), 0.7);
         break;
     case Kind::Tharvessa:
-        Poly(p, {{side ? 13 : 11, 11.5}, {side ? 19 : 21, 11.5}, {16, 16.5}}, Hex(0xe8ecf8), kInk, 0.5);
+        Poly(p, {{side ? 13.0 : 11.0, 11.5}, {side ? 19.0 : 21.0, 11.5}, {16, 16.5}}, Hex(0xe8ecf8), kInk, 0.5);
         Line(p, {11.5, 20.5}, {20.5, 20.5}, Hex(0xffd030), 1.0);
         break;
     case Kind::Female: Line(p, {12, 18.5}, {20, 18.5}, Hex(0xffd030), 1.0); break;
