@@ -3,8 +3,6 @@
 
 namespace zorv {
 
-void Check201(Game&) {}
-void Check202(Game&) {}
 void CheckHero(Game&) {}
 
 }  // namespace zorv
