@@ -6,7 +6,6 @@ namespace zorv {
 void HelpAttributes(Game& g, const std::string&) { g.UnloadDlg(); }
 void mnuHelpGreet_Click(Game&) {}
 void mnuEssQuest_Click(Game&) {}
-void mnuEssWisdom_Click(Game&) {}
 void mnuSetKey_Click(Game&) {}
 void mnuCompActI_Click(Game&) {}
 void mnuAdvBrain_Click(Game&) {}

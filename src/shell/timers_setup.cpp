@@ -1,5 +1,6 @@
 #include "pits/pits.h"
 #include "shell/shell.h"
+#include "world/animations.h"
 #include "world/zoom.h"
 
 namespace zorv {
@@ -7,9 +8,11 @@ namespace zorv {
 void RegisterTimers(Game& g) {
     auto none = [] {};
     // Pure animations run on while a modal window is open; the rest change the game.
-    g.timers.add("VOLCANO_T", true, none);
-    g.timers.add("WARP_T", true, none);
-    g.timers.add("YSMERALT_T", true, none);
+    g.timers.add("VOLCANO_T", true, [&g] { VOLCANO_T_Timer(g); });
+    g.timers.add("WARP_T", true, [&g] { WARP_T_Timer(g); });
+    g.timers.add("YSMERALT_T", true, [&g] { YSMERALT_T_Timer(g); });
+    // The volcanoes smoke for the whole life of the main window.
+    g.timers.enable("VOLCANO_T", 800);
 
     g.timers.add("ZOOM_T", false, [&g] { ZOOM_T_Timer(g); });
     g.timers.add("SCROLL_T", false, [&g] { SCROLL_T_Timer(g); });

@@ -1,0 +1,88 @@
+#include "world/pit_sections.h"
+
+#include "pits/pits.h"
+#include "shell/flags.h"
+#include "world/builders.h"
+#include "world/map_grid.h"
+
+namespace zorv {
+
+namespace pit {
+
+int RoadOfSquare(int row, int col) {
+    for (int road = 0; road < Roads; ++road)
+        if (row >= kRoadFirstRow[road] && row < kRoadFirstRow[road] + 5 && col >= kRoadFirstCol[road] &&
+            col < kRoadFirstCol[road] + 6)
+            return road;
+    return -1;
+}
+
+}  // namespace pit
+
+namespace {
+
+// The 501xtcy level at which the platform drawing shows the road's creatures, and
+// the one at which it shows the regenner too.
+constexpr int Creature501Level = 7;
+constexpr int Regenner501Level = 8;
+constexpr int Chip501 = 25;  // ChipLevels element of chip type 501xtcy
+
+bool ValidRoad(int road) { return road >= 0 && road < pit::Roads; }
+
+// The automap cards draw other roads (and the other world) by setting PitRoad for
+// the time of the drawing, so PitRoad alone does not say the hero stands there: the
+// marker belongs only on the section of the road his own square lies in, in the
+// world he is walking.
+bool HeroOnShownSection(const Game& g, int worldFloor) {
+    return g.Flags(fl::InPits) == -1 && g.CurrentFloor == worldFloor &&
+           pit::RoadOfSquare(g.HeroRow, g.HeroCol) == g.Flags(fl::PitRoad);
+}
+
+void PaintHeroMarker(Game& g, Canvas& c) {
+    c.drawCell(std::string(SheetZorv600.name), tile::HeroMarker,
+               grid::RoomPixels * g.Flags(fl::HeroRoadCol) + grid::Centre.x,
+               grid::RoomPixels * g.Flags(fl::HeroRoadRow) + grid::Centre.y);
+}
+
+}  // namespace
+
+void ReDrawSulphurPit(Game& g) {
+    g.ZoomView = 0;
+    Canvas& c = g.ui.canvas("Level");
+    c.clear();
+    c.drawPicture("SulphurMap", 0, 0);
+
+    const int road = g.Flags(fl::PitRoad);
+    if (!ValidRoad(road)) return;
+    // The marker goes first: a tile remembered in his centre cell covers it.
+    if (HeroOnShownSection(g, pit::SulphurFloor)) PaintHeroMarker(g, c);
+    RedrawPitSection(c, g, pit::SulphurLayer, pit::SectionFirstRow[road], pit::SectionFirstCol[road]);
+}
+
+void ReDrawCrystalPlatform(Game& g) {
+    g.ZoomView = 0;
+    Canvas& c = g.ui.canvas("Level");
+    c.clear();
+    c.drawPicture("CrystalMap", 0, 0);
+
+    const int road = g.Flags(fl::PitRoad);
+    if (ValidRoad(road)) {
+        const int firstRow = pit::SectionFirstRow[road], firstCol = pit::SectionFirstCol[road];
+        // A 73 in a square's centre cell records that the hero has mapped the square:
+        // it shows as the whole lit platform, never as a tile.
+        for (int r = 0; r < 5; ++r)
+            for (int col = 0; col < 6; ++col)
+                if (g.PitMapGrid(pit::CrystalLayer, firstRow + 5 * r + 2, firstCol + 5 * col + 2) ==
+                    tile::HeroMarker)
+                    c.drawPicture("CrystalRoom", grid::RoomPixels * col, grid::RoomPixels * r);
+        RedrawPitSection(c, g, pit::CrystalLayer, firstRow, firstCol, tile::HeroMarker);
+        // On the platforms the hero stays in sight over everything.
+        if (HeroOnShownSection(g, pit::CrystalFloor)) PaintHeroMarker(g, c);
+    }
+
+    const int level = g.ChipLevels(Chip501);
+    if (level >= Creature501Level) Sulphur501(g);
+    if (level >= Regenner501Level) Regenner501(g);
+}
+
+}  // namespace zorv
