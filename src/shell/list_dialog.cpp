@@ -13,7 +13,7 @@ namespace zorv {
 
 namespace {
 
-void SelectCharacterLine(Game& g, const std::string&) { SelectCharacter(g); }
+void SelectCharacterLine(Game& g, const std::string& line) { SelectCharacter(g, line); }
 void HelpChipsAux(Game& g, const std::string& line) { HelpChips(g, AuxLine(line)); }
 
 // The order matters: the long "Activate Ma"/"Activate Ob" keys must be tried before
