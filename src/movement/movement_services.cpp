@@ -3,6 +3,5 @@
 
 namespace zorv {
 
-void CheckHero(Game&) {}
 
 }  // namespace zorv
