@@ -8,6 +8,7 @@
 #include <utility>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "menus/menus.h"
 #include "movement/input.h"
 #include "movement/movement.h"
+#include "movement/zoning.h"
 #include "saves/saves.h"
 #include "shell/flags.h"
 #include "shell/shell.h"
@@ -247,6 +249,24 @@ TEST_F(InputTest, HotkeysWorkWhileTheGlideRuns) {
     g().timers.enable("ZOOM_T", 1);
     CharEvent('g');
     EXPECT_EQ(t.ui.sounds.size(), 1u);
+}
+
+// The Z key and the compass's zone button both describe the room as Zone(0) does.
+TEST_F(InputTest, TheZoneKeyAndTheZoneButtonDescribeTheRoom) {
+    auto linesOf = [&](const std::function<void()>& act) {
+        PutHero(5, 2, 2);
+        const auto from = MessageCount();
+        act();
+        std::vector<std::string> lines;
+        for (auto i = from; i < MessageCount(); ++i) lines.push_back(g().form.messages[i].text);
+        return lines;
+    };
+    const auto direct = linesOf([&] { g().RunEvent([&] { Zone(g(), 0); }); });
+    ASSERT_FALSE(direct.empty());
+    EXPECT_EQ(linesOf([&] { CharEvent('z'); }), direct);
+    EXPECT_EQ(linesOf([&] { CompassClick(LeftButton, 110, 48); }), direct);
+    // The right button on the same place opens the map cards instead.
+    EXPECT_NE(linesOf([&] { CompassClick(RightButton, 110, 48); }), direct);
 }
 
 // ---------------------------------------------------------------------------------
@@ -764,12 +784,11 @@ TEST_F(InputTest, CompassCommandsWorkWithTheSpriteScrolledAwayMovesReset) {
     PutHero(5, 2, 2);
     SetWays(Wall);
     g().ZoomHeroX = 900;
-    const auto before = MessageCount();
     g().HeroAlive = 0;
     CompassClick(LeftButton, 48, 48);    // attack
     CompassClick(RightButton, 140, 10);  // Your Quest
     CompassClick(LeftButton, 110, 48);   // Zone
-    EXPECT_EQ(MessageCount(), before);
+    for (const auto& m : g().form.messages) EXPECT_NE(m.text, " ~  Reset default scroll position ...");
     EXPECT_EQ(g().ZoomHeroX, 900);
     EXPECT_EQ(g().HeroAlive, 0);  // commands leave it alone
     g().MoveDirection = 0;
