@@ -185,6 +185,14 @@ TEST_F(Dialogs, DoubleClickHandsTheLineToItsProcedureAndCloses) {
     EXPECT_EQ(g.Cancel, 1);  // a double-click leaves the answer alone
 }
 
+TEST_F(Dialogs, CharacterListHandsOnTheChosenCharacter) {
+    Answer(DialogAnswer::DoubleClick, "Death Knight");
+    Show("Select Character", {"Male", "Fairy Girl", "Female", "Wizard", "Dragon", "Bird Man", "Death Knight", "Tharvessa"});
+    EXPECT_EQ(g.Flags(fl::CharacterSprite), 48);
+    EXPECT_EQ(g.Flags(fl::CharacterChosen), 1);
+    EXPECT_TRUE(g.shownDialogs().empty());
+}
+
 TEST_F(Dialogs, DoubleClickOnACaptionWithoutKeyOnlyCloses) {
     for (const char* caption : {"Death Roll", "Activating Lock of Life"}) {
         const std::size_t lines = g.form.messages.size();
