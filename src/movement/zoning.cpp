@@ -2,6 +2,7 @@
 // hero had just arrived (the Z key and the compass's zone field), and the look into
 // a neighbouring room that the 205xtcy chips allow (a right click on the map or on a
 // compass direction).
+#include <algorithm>
 #include "movement/zoning.h"
 
 #include <string>
@@ -29,8 +30,9 @@ namespace {
 constexpr const char* Separator = "$$!@%*&_()!@%*&_()!@%*&_()!@%*&_()!@%*&_()!@%*&_()!@%*&_()!@%*&_()!@_$";
 static_assert(std::char_traits<char>::length(Separator) == 70);
 
-// The message window's height once the mini map gives its place back.
-constexpr int MessageWindowHeight = 570;
+// The message window's height once the mini map gives its place back: 570 pixels,
+// its normal height (the mini map's own rule works in pixels too).
+constexpr int MessageWindowPixels = 570;
 
 constexpr int Chips205 = 18;  // ChipLevels element of chip type 205xtcy
 
@@ -116,7 +118,7 @@ void OfferMiniMapReset(Game& g) {
         Control& rtb = g.form["Rtb1"];
         rtb.visible = true;
         g.form["OverallMap"].visible = false;
-        rtb.height = MessageWindowHeight;
+        rtb.height = MessageWindowPixels * std::max(1, g.ui.twipsPerPixel());
     }
 }
 

@@ -48,11 +48,9 @@ void Game::ShowDlg() {
 
 void Game::UnloadDlg() {
     prepared_.reset();
-    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
-        if (!(*it)->closed) {
-            (*it)->closed = true;
-            break;
-        }
+    // Only the innermost dialog: one already closed stays closed, and the dialogs
+    // below it (a show inside a show) are left intact.
+    if (!shown_.empty()) shown_.back()->closed = true;
 }
 
 void Game::MsgBox(const std::string& title, const std::string& text) {

@@ -49,7 +49,7 @@ public:
     // Shows the prepared dialog modally; returns when it has closed.
     void ShowDlg();
     // Closes the dialog (as the old "Unload Dialog"): the one being prepared is
-    // dropped, and the topmost dialog on the screen is closed.
+    // dropped, and the innermost dialog on the screen is closed.
     void UnloadDlg();
     // The dialogs on the screen, innermost last.
     const std::vector<std::unique_ptr<ListDialogModel>>& shownDialogs() const { return shown_; }

@@ -387,7 +387,7 @@ TEST(Zone, MiniMapIsOfferedAwayUntilThePlayerAgrees) {
     EXPECT_EQ(z.ui.windows.size(), 1u);
     EXPECT_FALSE(z.g.form["OverallMap"].visible);
     EXPECT_TRUE(rtb.visible);
-    EXPECT_EQ(rtb.height, 570);
+    EXPECT_EQ(rtb.height, 570 * 15);  // 570 pixels at 15 twips to the pixel
     EXPECT_EQ(rtb.left, 9120);
     EXPECT_EQ(rtb.top, 1680);
     EXPECT_EQ(rtb.width, 7935);
