@@ -45,9 +45,9 @@ void QtUi::timerChanged(const std::string& name) {
         });
     }
     if (t->enabled && t->interval > 0) {
-        // The old timers could not tick faster than about 16 ms; a 1 ms glide timer
-        // ran at that pace, which is what makes the glide visible.
-        const int interval = std::max(t->interval, 16);
+        // A 1 ms glide timer never really ticked that fast; at 25 ms a tick the eight
+        // steps of a glide take a fifth of a second, which the eye can follow.
+        const int interval = std::max(t->interval, 25);
         if (!qt->isActive() || qt->interval() != interval) qt->start(interval);
     } else {
         qt->stop();
