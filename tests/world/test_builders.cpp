@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "shell/random.h"
 #include "support/game_fixture.h"
 #include "world/builders.h"
 
@@ -220,6 +221,74 @@ TEST(TowerBuilder, EveryExitHoldsACodeItsFloorAllows) {
                 EXPECT_EQ(g.Exits(53, r, c, Up), 10);
             }
     }
+}
+
+// The upper tower replayed from the fixed seed in the order its draws are made: room
+// by room, each direction across floors 7 to 52 and then the two Bowels floors, the
+// Abbey's N, S, E, W and Up, and only after every room the outer walls of floors 2 to
+// 52. One draw out of place shifts every code after it.
+TEST(TowerBuilder, UpperTowerDrawsInTheirOrder) {
+    test::TestGame tg;
+    Game& g = tg.g();
+    MapUpperTower(g);
+
+    Random replay;
+    replay.Reseed(kUpperTowerSeed);
+    auto R = [&](int n) { return replay.Draw(n); };
+    int checked = 0;
+    auto expect = [&](int f, int r, int c, int d, int code) {
+        ++checked;
+        EXPECT_EQ(g.Exits(f, r, c, d), code) << "floor " << f << " room (" << r << "," << c << ") dir " << d;
+    };
+    // The exits that a later step of the same room overwrites.
+    auto linked = [](int f, int d) {
+        constexpr int links[][2] = {{52, Down}, {51, Up},   {25, Up}, {21, Down}, {16, Down}, {15, Up},
+                                    {41, Down}, {39, Up},   {29, Down}, {27, Up}, {11, Down}, {9, Up},
+                                    {1, Up},    {0, Down}};
+        for (auto [lf, ld] : links)
+            if (lf == f && ld == d) return true;
+        return f >= 16 && f <= 20 && d >= 1;
+    };
+    auto bowels = [](int f, int r, int c, int d) {
+        return (f == 0 && r == 4 && c == 5 && d == Up) || (f == 1 && r == 3 && c == 2 && d == SW) ||
+               (f == 1 && r == 4 && c == 2 && d == E) || (f == 1 && r == 4 && c == 1 && d == Down);
+    };
+    for (int r = 0; r <= 4; ++r)
+        for (int c = 0; c <= 5; ++c) {
+            for (int d = 0; d <= 10; ++d) {
+                for (int f = 7; f <= 52; ++f) {
+                    const int v = R(10);
+                    if (!linked(f, d) && !Outward(r, c, d)) expect(f, r, c, d, v);
+                }
+                for (int f = 0; f <= 1; ++f) {
+                    const int v = 25 + R(2);
+                    if (!linked(f, d) && !bowels(f, r, c, d) && !Outward(r, c, d)) expect(f, r, c, d, v);
+                }
+            }
+            for (int f = 16; f <= 20; ++f) {
+                for (int d : {N, S, E, W}) {
+                    const int v = 14 + R(2);
+                    if (!Outward(r, c, d)) expect(f, r, c, d, v);
+                }
+                expect(f, r, c, Up, 17 + R(2));
+            }
+        }
+    for (int f = 2; f <= 52; ++f) {
+        for (int c = 0; c <= 5; ++c) {
+            const int six[6][3] = {{0, c, N}, {4, c, S}, {0, c, NE}, {4, c, SE}, {0, c, NW}, {4, c, SW}};
+            for (auto [r, cc, d] : six) {
+                const int v = 12 + R(2);
+                if (!CornerDiagonal(r, cc, d)) expect(f, r, cc, d, v);
+            }
+        }
+        for (int r = 0; r <= 4; ++r) {
+            const int six[6][3] = {{r, 0, W}, {r, 5, E}, {r, 5, NE}, {r, 0, NW}, {r, 5, SE}, {r, 0, SW}};
+            for (auto [rr, c, d] : six) expect(f, rr, c, d, 12 + R(2));
+        }
+    }
+    EXPECT_GT(checked, 15000);
+    // The draws that follow (the trap rooms) continue the same sequence.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(g.Rnd(), replay.Rnd()) << "draw " << i;
 }
 
 TEST(TowerBuilder, FixedSeedRepeatsTheTowerAndTheDrawsAfterIt) {
