@@ -53,9 +53,8 @@ void ReportNoChange(Game& g) {
 // take away exactly what the switch there added, and nothing may be added twice.
 // Two things are remembered: the 1280 enlargement in force (and whether it was made
 // with normal fonts, since that decides what it changed), and whether the large-fonts
-// trim of the 1152 layout has been made. They are kept on the window's own
-// system-information control, which is never shown: it is the control that reports
-// the display changes, and it lives exactly as long as the window.
+// trim of the 1152 layout has been made. They are kept in the game beside the window
+// and start afresh at every load of the main window.
 enum Enlarged { NotEnlarged = 0, EnlargedNormalFonts = 1, EnlargedOtherFonts = 2 };
 
 struct LayoutMemory {

@@ -308,6 +308,19 @@ TEST_F(Layouts, The1280EnlargementIsMadeOnceWhateverThePath) {
     EXPECT_EQ(PlacesOf(g), at1280);
 }
 
+TEST_F(Layouts, TheZoomViewIsDrawnAnewOnlyWhenTheMapGrows) {
+    Load(1152, 15);
+    // The floor-map view is shown: only a redraw of the zoom view brings it back.
+    g.ZoomView = 0;
+    Display(1280, 15);
+    EXPECT_EQ(g.ZoomView, 1) << "the enlarged map was not drawn anew";
+    for (int pixels : {1024, 1280, 1152}) {
+        g.ZoomView = 0;
+        Display(pixels, 15);
+        EXPECT_EQ(g.ZoomView, 0) << pixels << ": no enlargement, no redraw";
+    }
+}
+
 TEST_F(Layouts, A1280LoadWithLargeFontsNarrowsTheMessagesAndResizes) {
     Load(1280, 12);
     ExpectStatusFont(10, false);
