@@ -380,4 +380,11 @@ void Label2_DblClick(Game& g) {
     PlaySound(g, 1, 0);
 }
 
+void Form_DragOver(Game& g, const std::string& Source, int X, int Y, int) {
+    if (!g.form.find(Source)) return;
+    Control& c = g.form[Source];
+    c.left = X;
+    c.top = Y;
+}
+
 }  // namespace zorv

@@ -4,6 +4,8 @@
 //
 // Every move input fills the move record (SetMove) and hands the step to the movement
 // gate; no move is taken while the zoom glide runs.
+#include <string>
+
 #include "shell/game.h"
 
 namespace zorv {
@@ -34,6 +36,10 @@ void Label1_MouseMove(Game& g);
 void Form_MouseMove(Game& g);
 void Label1_DblClick(Game& g);
 void Label2_DblClick(Game& g);
+// A control dragged over the window follows the mouse: its top-left corner goes to
+// (X, Y), in the window's twips. The window starts the drag again itself. A name the
+// window does not hold is ignored.
+void Form_DragOver(Game& g, const std::string& Source, int X, int Y, int State);
 
 // Ends an edge scroll: stops SCROLL_T and moves the walking sprite by the distance the
 // camera scrolled.

@@ -833,5 +833,20 @@ TEST_F(InputTest, PointerResetsAndLabelDoubleClicks) {
     EXPECT_TRUE(t.ui.sounds[1].wait);
 }
 
+TEST_F(InputTest, ADraggedControlFollowsTheMouseKeepingItsSize) {
+    Control& c = g().form["Compass4"];
+    c.left = 12000;
+    c.top = 3000;
+    c.width = 2985;
+    c.height = 1485;
+    Form_DragOver(g(), "Compass4", 450, 7200, 2);
+    EXPECT_EQ(c.left, 450);
+    EXPECT_EQ(c.top, 7200);
+    EXPECT_EQ(c.width, 2985);
+    EXPECT_EQ(c.height, 1485);
+    Form_DragOver(g(), "NoSuchControl", 1, 1, 2);
+    EXPECT_EQ(g().form.find("NoSuchControl"), nullptr);
+}
+
 }  // namespace
 }  // namespace zorv
