@@ -104,7 +104,9 @@ void SetZoomHero(Game& g) {
 }
 
 void ZoomPaint(Game& g) {
-    if (InPitWorld(g)) return;
+    // A glide goes on when the player switches to the floor map halfway (the Z key):
+    // the camera still moves, but the zoom view is not painted over the floor map.
+    if (InPitWorld(g) || g.ZoomView != 1) return;
     ReDrawZoomFloor(g, g.CurrentFloor);
     const int k = g.WalkFrame;
     if (k < 0 || k > 7) return;
@@ -155,6 +157,8 @@ void ZOOM_T_Timer(Game& g) {
 
     // Arrived: the work that follows every move, then the rest of the world's turn.
     if (g.timers.has("ZOOM_T")) g.timers.disable("ZOOM_T");
+    // Switched to the floor map during the glide: show the hero in his new room there.
+    if (g.ZoomView == 0 && !InPitWorld(g)) ReDrawCurrentFloor(g, g.CurrentFloor);
     AfterHeroMoves(g);
     CheckHoncho(g, 1);
     MoveHoncho(g);

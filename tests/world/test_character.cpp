@@ -126,6 +126,7 @@ TEST_F(Character, WalkingEastShowsTheChosenFiguresEastFrames) {
     SelectCharacter(g, "Death Knight");
     EXPECT_EQ(g.Flags(fl::CharacterSprite), 48);
     g.timers.enable("ZOOM_T", 1);
+    g.ZoomView = 1;  // the walking sprite is painted in the zoom view
     g.WalkFrame = 4;
     std::vector<std::string> shown;
     for (int step = 0; step < 4; ++step) {

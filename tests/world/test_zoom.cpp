@@ -12,6 +12,7 @@
 #include "movement/input.h"
 #include "movement/movement.h"
 #include "platform/headless/scripted_ui.h"
+#include "support/game_fixture.h"
 #include "shell/flags.h"
 #include "shell/game.h"
 #include "shell/shell.h"
@@ -550,6 +551,36 @@ TEST_F(ZoomScroll, AStaleScrollNeverPaintsOverAnotherViewAndWaitsForTheGlide) {
     const auto cams = Scroll(590, 250, 3);
     EXPECT_EQ(cams.back(), std::pair(320, 320));
     EXPECT_EQ(g().ScrollShiftX, 0);
+}
+
+}  // namespace
+}  // namespace zorv
+
+namespace zorv {
+namespace {
+
+// Switching to the floor map halfway through a glide: the remaining ticks paint no
+// zoom view over it, and the arrival shows the hero in his new room on the floor map.
+TEST(ZoomGlideAndFloorMap, TheFloorMapShownMidGlideIsNotPaintedOver) {
+    test::TestGame t;
+    Game& g = t.g();
+    InitialSetup(g);
+    g.Exits(2, 3, 0, 6) = 47;  // an ordinary way south
+    SetMove(g, 6);
+    g.HeroAlive = -1;
+    g.RunEvent([&] { CanHeroMove(g); });
+    ASSERT_TRUE(g.timers.enabled("ZOOM_T"));
+    g.TimerTick("ZOOM_T");
+    g.ZoomView = 0;  // what the Z key's view toggle leaves
+    RecordingCanvas& level = t.level();
+    level.clear();
+    for (int i = 0; i < 20 && g.timers.enabled("ZOOM_T"); ++i) g.TimerTick("ZOOM_T");
+    EXPECT_FALSE(g.timers.enabled("ZOOM_T"));
+    EXPECT_EQ(g.ZoomView, 0);
+    EXPECT_EQ(g.HeroRow, 4);
+    for (const auto& [cell, painted] : level.cells()) EXPECT_NE(painted.sheet, "CharClip1");
+    ASSERT_FALSE(level.pictures().empty());
+    EXPECT_EQ(level.pictures().front().name, "TowerMap");
 }
 
 }  // namespace
