@@ -70,6 +70,15 @@ void CreateMainForm(Game& g) {
     }
     f["Label1"].caption = " Exits: This display requires 201xtcy chips from Bocko ...";
     f["Label2"].caption = " Vips: This display requires 202xtcy chips from Bocko ...";
+    f["Label9"].caption = "Vip Detection Chip 2: None ...";
+    f["Label10"].caption = "Vip Detection L3: None ...";
+    f["Label11"].caption = "Vip Detection chip 4:  None ...";
+    f["Label12"].caption = "Vip Detection chip 5: nill ...";
+    f["Label13"].caption = "Vip Detection chip 6: bogs ...";
+    f["Label14"].caption = "Vip Detection chip 7: Yo Yo Yo ...";
+    f["Label15"].caption = "Vip Detection chip 8: Big Gay Bexor ...";
+    f["Label17"].caption = "Vip Detection Chip 9: none.";
+    f["Label18"].caption = "Vip Detection Chip 10: none.";
 }
 
 }  // namespace zorv
