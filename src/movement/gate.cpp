@@ -205,14 +205,7 @@ void TowerRules(Game& g) {
 // After every rule, refusals included: the entities take their turn and the hero's
 // checks run, unless a zoom glide has taken that work over.
 void ClosingWork(Game& g) {
-    if (g.ZoomMovePending != 1 && g.Flags(fl::InPits) != -1) {
-        CheckHoncho(g, 1);
-        MoveHoncho(g);
-        MoveEntity(g);
-        CheckEntity(g, 1);
-        CheckHoncho(g, 0);
-        RealAttack(g);
-    }
+    if (g.ZoomMovePending != 1 && g.Flags(fl::InPits) != -1) EntitiesTurn(g);
     if (g.ZoomMovePending != 1) CheckHero(g);
     // A step that started no glide leaves the camera's target on the camera, so the
     // next glide does not carry an offset aimed at a room the hero never entered.
@@ -247,6 +240,15 @@ void MoveSecret(Game& g) {
         ShowNotice(g, "Secret Passage", " You have left the Abbey of Saints!", " Groovy !!!");
     if ((floor < 15 || floor > 21) && (floor < 32 || floor > 38) && g.Flags(fl::InPits) != -1)
         ShowNotice(g, "Secret Passage", " Excellent!", " Groovy !!!");
+}
+
+void EntitiesTurn(Game& g) {
+    CheckHoncho(g, 1);
+    MoveHoncho(g);
+    MoveEntity(g);
+    CheckEntity(g, 1);
+    CheckHoncho(g, 0);
+    RealAttack(g);
 }
 
 }  // namespace zorv

@@ -18,6 +18,9 @@ void SetMove(Game& g, int direction);
 // Judges the step in MoveDirection from the hero's room (or pit square), acts on it
 // and gives the rest of the world its turn.
 void CanHeroMove(Game& g);
+// The rest of the world's turn after a step: the head honchos and the entities act,
+// then the Real You is attacked. Run after every tower step and at a glide's end.
+void EntitiesTurn(Game& g);
 // The sound (and, in some places, the dialog) of a secret passage.
 void MoveSecret(Game& g);
 // The hint dialog of the wall monitor that greets the hero back from the pits.

@@ -160,12 +160,7 @@ void ZOOM_T_Timer(Game& g) {
     // Switched to the floor map during the glide: show the hero in his new room there.
     if (g.ZoomView == 0 && !InPitWorld(g)) ReDrawCurrentFloor(g, g.CurrentFloor);
     AfterHeroMoves(g);
-    CheckHoncho(g, 1);
-    MoveHoncho(g);
-    MoveEntity(g);
-    CheckEntity(g, 1);
-    CheckHoncho(g, 0);
-    RealAttack(g);
+    EntitiesTurn(g);
     CheckHero(g);
     g.ZoomMovePending = 0;
 }

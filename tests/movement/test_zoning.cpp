@@ -41,13 +41,7 @@ struct ZoneGame {
         ui.game = game.get();
         RegisterTimers(g);
         InitialSetup(g);
-        for (auto& f : g.TrapFloor) f = -1;
-        for (auto& f : g.ItemLoc) f = 77;
-        for (auto& f : g.VipFloor) f = 77;
-        for (auto& f : g.CrowFloor) f = 99;
-        for (auto& f : g.TableauFloor) f = -1;
-        for (auto& f : g.EntityFloor) f = 99;
-        for (auto& l : g.EntityLife) l = 10000;
+        EmptyWorld(g);
         g.Flags(fl::ItemTaken) = 1;
         g.Flags(fl::FirstTableauRead) = 1;
         g.ZoomView = 0;

@@ -69,6 +69,17 @@ inline std::filesystem::path SoundFolder() {
     return folder;
 }
 
+// Takes every trap, item, VIP, crow, tableau and entity out of the world.
+inline void EmptyWorld(Game& g) {
+    for (auto& f : g.TrapFloor) f = -1;
+    for (auto& f : g.ItemLoc) f = 77;
+    for (auto& f : g.VipFloor) f = 77;
+    for (auto& f : g.CrowFloor) f = 99;
+    for (auto& f : g.TableauFloor) f = -1;
+    for (auto& f : g.EntityFloor) f = 99;
+    for (auto& l : g.EntityLife) l = 10000;
+}
+
 struct WalkGame {
     TimelineUi ui;
     std::unique_ptr<Game> game;
@@ -90,13 +101,7 @@ struct WalkGame {
     // already given: what a step shows is then the movement's own doing, not an
     // entity, a trap or a milestone that happens to share the room or the move.
     void Quiet() {
-        for (auto& f : g.TrapFloor) f = -1;
-        for (auto& f : g.ItemLoc) f = 77;
-        for (auto& f : g.VipFloor) f = 77;
-        for (auto& f : g.CrowFloor) f = 99;
-        for (auto& f : g.TableauFloor) f = -1;
-        for (auto& f : g.EntityFloor) f = 99;
-        for (auto& l : g.EntityLife) l = 10000;
+        EmptyWorld(g);
         g.Flags(fl::MoveCount) = 100;
         g.Flags(fl::DayEndMove) = 130;
         for (int f : {fl::CharacterChosen, fl::HotkeysSeen, fl::QuickSaveMade, fl::AltSaveMade, fl::YsmeraltMet,
