@@ -94,7 +94,6 @@ public:
     void TimerTick(const std::string& name);
     // Called by the death after the world is re-created: ends the action in progress.
     [[noreturn]] void EndAction();
-    bool unwinding() const { return unwinding_; }
 
     // The path of a file in the game folder.
     std::string GameFile(const std::string& name) const;
