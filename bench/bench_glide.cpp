@@ -3,11 +3,13 @@
 // asks for ticks as fast as they come, so each tick must stay far below a frame.
 #include <benchmark/benchmark.h>
 
-#include "movement/input.h"
-#include "shell/flags.h"
-#include "shell/shell.h"
+#include "movement/movement.h"
+#include "core/flags.h"
+#include "app/app.h"
+#include "core/core.h"
+#include "newgame/newgame.h"
 #include "support/game_fixture.h"
-#include "world/zoom.h"
+#include "world/world.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ void PlaceHero(Game& g, int floor, int row, int col) {
 void BM_ZoomGlideToItsEnd(benchmark::State& state) {
     zorv::test::TestGame t;
     Game& g = t.g();
-    zorv::RegisterTimers(g);
+    zorv::WireGame(g);
     zorv::InitialSetup(g);
     constexpr int floor = 2;  // the ground floor: the volcanoes are painted too
     FillFloor(g, floor);
@@ -66,7 +68,7 @@ BENCHMARK(BM_ZoomGlideToItsEnd)->Unit(benchmark::kMicrosecond);
 void BM_ReDrawZoomFloor(benchmark::State& state) {
     zorv::test::TestGame t;
     Game& g = t.g();
-    zorv::RegisterTimers(g);
+    zorv::WireGame(g);
     zorv::InitialSetup(g);
     FillFloor(g, 2);
     PlaceHero(g, 2, 2, 2);

@@ -2,15 +2,15 @@
 // the whole floor map redrawn on the recording canvas (750 tiles, 55 trap rings).
 #include <benchmark/benchmark.h>
 
-#include "movement/walk_fixture.h"
-#include "world/drawing.h"
+#include "support/quiet_world.h"
+#include "world/world.h"
 
 namespace {
 
 using zorv::Game;
 
 void BM_AcceptedMoveFullRedraw(benchmark::State& state) {
-    zorv::test::WalkGame w;
+    zorv::test::QuietWorld w;
     Game& g = w.g;
     constexpr int floor = 8;
     w.Place(floor, 2, 2);
@@ -47,7 +47,7 @@ BENCHMARK(BM_AcceptedMoveFullRedraw)->Unit(benchmark::kMicrosecond);
 
 // The redraw alone.
 void BM_ReDrawCurrentFloor(benchmark::State& state) {
-    zorv::test::WalkGame w;
+    zorv::test::QuietWorld w;
     Game& g = w.g;
     w.Place(8, 2, 2);
     for (int row = 0; row <= 24; ++row)

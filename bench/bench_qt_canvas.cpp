@@ -3,11 +3,13 @@
 #ifdef ZORV_BENCH_QT
 #include <benchmark/benchmark.h>
 
-#include "platform/headless/scripted_ui.h"
-#include "platform/qt/qt_canvas.h"
-#include "shell/game.h"
-#include "shell/shell.h"
-#include "world/drawing.h"
+#include "core/headless/scripted_ui.h"
+#include "qt/qt_canvas.h"
+#include "core/game.h"
+#include "app/app.h"
+#include "core/core.h"
+#include "newgame/newgame.h"
+#include "world/world.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ public:
 void BM_ReDrawCurrentFloorQt(benchmark::State& state) {
     QtCanvasUi ui;
     zorv::Game g(ui, std::filesystem::temp_directory_path());
-    zorv::RegisterTimers(g);
+    zorv::WireGame(g);
     zorv::InitialSetup(g);
     g.ZoomView = 0;
     constexpr int floor = 8;

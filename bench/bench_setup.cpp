@@ -2,7 +2,9 @@
 // well under the time a player would notice.
 #include <benchmark/benchmark.h>
 
-#include "shell/shell.h"
+#include "app/app.h"
+#include "core/core.h"
+#include "newgame/newgame.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 void BM_InitialSetup(benchmark::State& state) {
     zorv::test::TestGame t;
     zorv::Game& g = t.g();
-    zorv::RegisterTimers(g);
+    zorv::WireGame(g);
     for (auto _ : state) {
         zorv::InitialSetup(g);
         benchmark::DoNotOptimize(g.Exits(2, 3, 0, 0));

@@ -2,17 +2,17 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_ui.h"
-#include "shell/game.h"
-#include "shell/shell.h"
+#include "app/app.h"
+#include "core/game.h"
+#include "qt/main_window.h"
+#include "qt/qt_ui.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zorvanne");
     zorv::QtUi ui;
     zorv::Game game(ui, std::filesystem::current_path());
-    zorv::RegisterTimers(game);
+    zorv::WireGame(game);
     ui.attach(game);
     game.RunEvent([&] { zorv::Main(game); });
     if (ui.ended() || game.ended) return 0;

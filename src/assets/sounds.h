@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "assets/sound_names.h"
+#include "core/sound_names.h"
 
 namespace zorv {
 

@@ -1,8 +1,9 @@
 #pragma once
-// VIPs, items, crows, traps, virus and tableaus: what the rest of the game calls.
+// VIPs, items, crows, traps, virus and tableaus: what the rest of the game may call of
+// this folder.
 #include <string>
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace zorv {
 
@@ -21,5 +22,9 @@ void TakeItems(Game& g);
 void PutItem(Game& g, const std::string& jstr);
 void ReadItems(Game& g, const std::string& jstr);
 void LaunchItems(Game& g);
+
+// The timers of the Crow Lord's chase and of the traps.
+void CROW_T_Timer(Game& g);
+void TRAP_T_Timer(Game& g);
 
 }  // namespace zorv

@@ -17,5 +17,7 @@ void TakeItems(Game&) {}
 void PutItem(Game&, const std::string&) {}
 void ReadItems(Game&, const std::string&) {}
 void LaunchItems(Game&) {}
+void CROW_T_Timer(Game&) {}
+void TRAP_T_Timer(Game&) {}
 
 }  // namespace zorv

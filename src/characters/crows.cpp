@@ -1,5 +1,5 @@
 #include "characters/characters.h"
-#include "shell/shell.h"
+#include "core/core.h"
 
 namespace zorv {
 

@@ -1,8 +1,9 @@
 #pragma once
-// Xtcy chips, activation, jewels, spells and research: what the rest of the game calls.
+// Xtcy chips, activation, jewels, spells and research: what the rest of the game may
+// call of this folder.
 #include <string>
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace zorv {
 

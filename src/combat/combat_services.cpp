@@ -10,5 +10,8 @@ void MoveHoncho(Game&) {}
 void MoveEntity(Game&) {}
 void CheckEntity(Game&, int) {}
 void RealAttack(Game&) {}
+void STRIKE_T_Timer(Game&) {}
+void AUTOKILL_T_Timer(Game&) {}
+void SLASH_T_Timer(Game&) {}
 
 }  // namespace zorv

@@ -1,10 +1,11 @@
 // The hero's death: the running game stops, the player chooses between loading a
 // game and starting again, and the world is always re-created first.
 #include "combat/combat.h"
+#include "core/core.h"
 #include "movement/movement.h"
+#include "newgame/newgame.h"
 #include "pits/pits.h"
 #include "saves/saves.h"
-#include "shell/shell.h"
 
 namespace zorv {
 
@@ -15,24 +16,19 @@ const char* const Banner = "$$!$@$%*&$_$@)$$($$_$$(*&_$$%$*_!&$&$(*$$@_&)$$!_$*&
 }  // namespace
 
 void YouAreDead(Game& g) {
-    // The death's own dialog, fresh: nothing half-prepared by the action that killed
-    // the hero may show in it.
+    // Mended: the death's own dialog is fresh; nothing half-prepared by the action that
+    // killed the hero may show in it.
     g.Dlg() = ListDialogModel{};
     g.HeroAlive = 0;
     for (const char* t : {"TRAP_T", "AMBIENCE_T", "CROW_T", "REGFIRE_T", "REGMOVE_T", "ZOOM_T", "SLASH_T"})
         if (g.timers.has(t)) g.timers.disable(t);
-    // A glide cut short never arrives, so nothing would hand the entities their turn back.
+    // Mended: a glide cut short never arrives, so nothing would hand the entities their
+    // turn back; the pending mark goes with it.
     g.ZoomMovePending = 0;
     SulphurExit(g);
     PlaySound(g, 1, 2);
 
-    ListDialogModel& d = g.Dlg();
-    d.caption = "Death Roll";
-    d.header = " Please don't go! Try again!! Yay!!!";
-    d.cancel.visible = true;
-    d.cancel.caption = "Load Game";
-    d.ok.caption = "Restart";
-    g.ShowDlg();
+    const bool restart = Ask(g, "Death Roll", " Please don't go! Try again!! Yay!!!", {}, "Restart", "Load Game");
 
     // Whatever the answer, the old world is gone: a load that the player abandons
     // leaves a fresh game, not the one the hero died in.
@@ -47,7 +43,7 @@ void YouAreDead(Game& g) {
     SPrompt(g, ">>>>>>>> You have been recreated by the gods ...");
     SPrompt(g, "");
 
-    if (g.Cancel == 1) {
+    if (!restart) {
         mnuFileDream_Click(g);
     } else {
         g.form["Label1"].caption = " Exits: This display requires 201xtcy chips from Bocko ...";
@@ -57,7 +53,8 @@ void YouAreDead(Game& g) {
         SetTower(g, g.CurrentFloor);
     }
 
-    // Nothing of the action that killed the hero may go on in the new world.
+    // Mended: nothing of the action that killed the hero may go on in the new world;
+    // it used to run on and change the world just made.
     g.EndAction();
 }
 

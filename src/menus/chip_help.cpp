@@ -1,8 +1,8 @@
 // The chip help pages: the list of every chip type, one page per type with the
 // hero's own level marked, and the list of the chips he holds.
 #include "chips/chips.h"
+#include "core/core.h"
 #include "menus/menus.h"
-#include "shell/shell.h"
 
 namespace zorv {
 
@@ -41,7 +41,8 @@ void HelpChips(Game& g, const std::string& jstr) {
     while (i < 32 && g.ChipNames(i).substr(0, 3) != wanted) ++i;
     SPrompt(g, "Help: " + jstr);
     g.UnloadDlg();
-    // Header lines and blank lines of the chip lists name no chip: no page for them.
+    // Mended: header lines and blank lines of the chip lists name no chip, and get no
+    // page; the old search ran past the end of ChipNames.
     if (i == 32) return;
 
     ListDialogModel& d = g.Dlg();

@@ -2,7 +2,7 @@
 // double-click on a line reaches the character choice through the caption's first
 // eleven characters, "Select Char".
 #include "menus/menus.h"
-#include "world/character.h"
+#include "world/world.h"
 
 namespace zorv {
 

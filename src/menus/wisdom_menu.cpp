@@ -4,10 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "core/core.h"
 #include "menus/menus.h"
-#include "movement/wisdom.h"
-#include "shell/flags.h"
-#include "shell/shell.h"
+#include "movement/movement.h"
 
 namespace zorv {
 

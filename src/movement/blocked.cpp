@@ -1,28 +1,12 @@
 // Refused steps: the blocked-way marker, the grey message and, for a few ways, a
 // dialog that says why; in the pit worlds the boulders.
-#include <initializer_list>
 #include <string>
 
-#include "movement/exit_codes.h"
+#include "core/core.h"
 #include "movement/movement.h"
-#include "shell/flags.h"
-#include "shell/shell.h"
-#include "world/map_grid.h"
+#include "world/world.h"
 
 namespace zorv {
-
-namespace {
-
-void ShowNotice(Game& g, const std::string& caption, const std::string& header,
-                std::initializer_list<const char*> lines) {
-    ListDialogModel& d = g.Dlg();
-    d.caption = caption;
-    d.header = header;
-    for (const char* l : lines) d.lines.emplace_back(l);
-    g.ShowDlg();
-}
-
-}  // namespace
 
 void Blocked(Game& g) {
     const int dir = g.MoveDirection;
@@ -46,7 +30,7 @@ void Blocked(Game& g) {
     const int e = g.Exits(g.CurrentFloor, g.HeroRow, g.HeroCol, dir);
     if (e == ex::ClosedWindow || e == ex::HouseStraightWindow) {
         SPrompt(g, " The Window is Closed!");
-        ShowNotice(g, "Closed Window", " No Exit!",
+        Notice(g, "Closed Window", " No Exit!",
                    {" Up high on Zorvanne Tower you can see far into the distance.",
                     "  Scorched plains, a Varnok's Inferno landscape. Paths twist here and",
                     "  there through a maze of Sulphorus Pits. Through the rising Mists you",
@@ -54,7 +38,7 @@ void Blocked(Game& g) {
                     "  Productions Presents: Zorvanne Tower Multiplayer! Coming Soon ...'"});
     } else if (e == ex::HouseExit && g.Flags(fl::DingoWithHero) != -1) {
         SPrompt(g, "The way is Blocked!");
-        ShowNotice(g, "Attention!", " You are not permitted to leave the House yet ...", {" The way is blocked."});
+        Notice(g, "Attention!", " You are not permitted to leave the House yet ...", {" The way is blocked."});
     } else if (e == ex::HouseClosedWindow) {
         SPrompt(g, "The Window is Closed!");
     } else {

@@ -1,22 +1,14 @@
 // The exits line and the VIP detection lines. Both are rebuilt from the game state
 // whenever the hero's room may have changed; they hold nothing of their own.
+#include "core/core.h"
 #include "movement/detection.h"
+#include "movement/movement.h"
 
 #include <string>
-
-#include "movement/exit_codes.h"
-#include "movement/movement.h"
-#include "shell/flags.h"
 
 namespace zorv {
 
 namespace {
-
-bool InPitWorld(const GameState& s) { return s.Flags(fl::InPits) == -1; }
-
-// Chip counts by chip type (ChipLevels element c counts ChipNames entry c - 1).
-constexpr int Chips201 = 14;
-constexpr int Chips202 = 15;
 
 }  // namespace
 
@@ -39,7 +31,7 @@ int DetectedExitCode(const GameState& s, int d) {
 }
 
 void Check201(Game& g) {
-    const int n = g.ChipLevels(Chips201);
+    const int n = g.ChipLevels(chip::Xtcy201);
     Control& label = g.form["Label1"];
     label.back = ColourOf(8);
     label.fore = ColourOf(15);
@@ -75,13 +67,13 @@ bool VipHere(const Game& g, int v) { return g.VipFloor(v) == g.CurrentFloor; }
 bool CrowLordHere(const Game& g) {
     const int stage = g.Flags(fl::CrowLordStage);
     // At stage 2 the Lord is known by the Backpack he carries off.
-    return (VipHere(g, 47) && stage == 3) || (g.ItemLoc(6) == g.CurrentFloor && stage == 2);
+    return (VipHere(g, vip::CrowLord) && stage == 3) || (g.ItemLoc(item::BackpackOfInfinity) == g.CurrentFloor && stage == 2);
 }
 
 bool LiveHonchoHere(const Game& g) {
     // A honcho not met yet has life 0 and counts; only a dead one (9990 up) does not.
-    for (int h = fl::HonchoLife; h <= fl::HonchoLifeLast; ++h)
-        if (VipHere(g, h) && g.Flags(h) < 9990) return true;
+    for (int h = vip::FirstHoncho; h <= vip::LastHoncho; ++h)
+        if (VipHere(g, h) && g.Flags(fl::HonchoLife + h - vip::FirstHoncho) < 9990) return true;
     return false;
 }
 
@@ -96,7 +88,7 @@ bool SoulsHere(const Game& g) {
 }
 
 bool CubeHere(const Game& g) {
-    for (int v = 22; v <= 35; ++v)
+    for (int v = vip::FirstCube; v <= vip::LastCube; ++v)
         if (VipHere(g, v)) return true;
     return false;
 }
@@ -117,33 +109,33 @@ const DetectionLine Lines[10] = {
      " Vip chip 2: Head Honcho located on this Floor!"},
     {"Label10", 8, SoulsHere, " Vip chip 3: There are no souls on this floor ...",
      " Vip chip 3: Souls are located on this Floor!"},
-    {"Label11", 3, [](const Game& g) { return VipHere(g, 11); }, " Vip chip 4: Even is not on this floor ...",
+    {"Label11", 3, [](const Game& g) { return VipHere(g, vip::EvenHarbek); }, " Vip chip 4: Even is not on this floor ...",
      " Vip chip 4: Even is on this floor ..."},
-    {"Label12", 2, [](const Game& g) { return VipHere(g, 0); },
+    {"Label12", 2, [](const Game& g) { return VipHere(g, vip::DarkHempPiper); },
      " Vip chip 5: The Dark Hemp Piper is not on this floor ...",
      " Vip chip 5: The Dark Hemp Piper is on this floor ..."},
-    {"Label13", 4, [](const Game& g) { return VipHere(g, 21) || VipHere(g, 15); },
+    {"Label13", 4, [](const Game& g) { return VipHere(g, vip::EnigmaMaster) || VipHere(g, vip::MrNobody); },
      " Vip chip 6: Mr Nobody or the Enigma Master are not on this floor ...",
      " Vip chip 6: The Enigma Master or Mr Nobody are on this floor ..."},
-    {"Label14", 1, [](const Game& g) { return VipHere(g, 39) || VipHere(g, 12); },
+    {"Label14", 1, [](const Game& g) { return VipHere(g, vip::WendoAndKurtax) || VipHere(g, vip::Morvo); },
      " Vip chip 7: Morvo or Wendo and Kurtax are not on this floor ...",
      " Vip chip 7: Morvo or Wendo and Kurtax are on this floor ..."},
-    {"Label15", 9, [](const Game& g) { return VipHere(g, 37); }, " Vip chip 8: Big Gay Bexa is not on this floor ...",
+    {"Label15", 9, [](const Game& g) { return VipHere(g, vip::BigGayBexor); }, " Vip chip 8: Big Gay Bexa is not on this floor ...",
      " Vip chip 8: Big Gay Bexa is on this floor ..."},
     {"Label17", 12, CubeHere, " Vip chip 9: There are no Cubes on this floor ...",
      " Vip chip 9: There is a Cube is on this floor ..."},
-    {"Label18", 10, [](const Game& g) { return VipHere(g, 74); },
+    {"Label18", 10, [](const Game& g) { return VipHere(g, vip::Surgery); },
      " Vip chip 10: The Surgery is not on this floor ...", " Vip chip 10: The Surgery is on this floor ..."},
 };
 
 }  // namespace
 
 void Check202(Game& g) {
-    const int m = g.ChipLevels(Chips202);
+    const int m = g.ChipLevels(chip::Xtcy202);
     for (int L = 1; L <= 10; ++L) {
         if (m < L) break;
         // Even Harbek's line says nothing in the pits and keeps what it showed.
-        if (L == 4 && g.Flags(fl::InPits) != 0) continue;
+        if (L == 4 && InPitWorld(g)) continue;
         const DetectionLine& line = Lines[L - 1];
         Control& label = g.form[line.label];
         if (L >= 2) label.visible = true;

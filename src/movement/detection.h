@@ -6,8 +6,8 @@
 //
 // The two rules of how far a chip level reaches are shared with the zone scan of the
 // 205xtcy chips: the detection range below, and the exit visibility rule
-// `ExitVisible` (movement/exit_codes.h).
-#include "shell/game_state.h"
+// `ExitVisible` (core/exit_codes.h).
+#include "core/game_state.h"
 
 namespace zorv {
 

@@ -5,30 +5,18 @@
 
 #include "characters/characters.h"
 #include "combat/combat.h"
-#include "movement/exit_codes.h"
+#include "core/core.h"
 #include "movement/movement.h"
 #include "pits/pits.h"
-#include "shell/flags.h"
-#include "shell/shell.h"
-#include "world/drawing.h"
+#include "world/world.h"
 
 namespace zorv {
 
 namespace {
 
-void ShowNotice(Game& g, const std::string& caption, const std::string& header, const std::string& line) {
-    ListDialogModel& d = g.Dlg();
-    d.caption = caption;
-    d.header = header;
-    d.lines.push_back(line);
-    g.ShowDlg();
-}
-
 void Authority(Game& g, const std::string& header, const std::string& line) {
-    ShowNotice(g, "Attention: respect my authoritae!", header, line);
+    Notice(g, "Attention: respect my authoritae!", header, {line});
 }
-
-bool Carried(Game& g, int item) { return g.ItemLoc(item) == 99; }
 
 }  // namespace
 
@@ -60,12 +48,7 @@ void WallMonitor(Game& g) {
                 line = " Get a Left Hand Damage of 10+ with 104xtcy chips using PEARLS!";
             break;
     }
-    ListDialogModel& d = g.Dlg();
-    d.caption = "Wall mounted Monitor Screen";
-    d.header = " Instructions from the ZorvOp ...";
-    d.lines.emplace_back(line);
-    SetDialog(g, 0, 14);
-    g.ShowDlg();
+    Notice(g, "Wall mounted Monitor Screen", " Instructions from the ZorvOp ...", {line}, BlackOnYellow);
 }
 
 namespace {
@@ -126,8 +109,9 @@ void TowerRules(Game& g) {
         SPrompt(g, "You may Walk through Walls but not the Roof! Trap Escape still active.");
         return;
     }
-    // There is no floor above the top of the tower nor below the Bowels: such a step
-    // is a wall, whatever the code or the spell says.
+    // Mended: there is no floor above the top of the tower nor below the Bowels; such
+    // a step is a wall, whatever the code or the spell says, where it used to lead
+    // past the end of the tables.
     if ((dir == 9 && floor >= 53) || (dir == 10 && floor <= 0)) {
         Blocked(g);
         return;
@@ -154,15 +138,15 @@ void TowerRules(Game& g) {
         Authority(g, " You are stopped from going Up!", " You need to locate the elevator Shaft!");
         return;
     }
-    if (E == ex::BowelsStairs && !Carried(g, 5)) {  // T6
+    if (E == ex::BowelsStairs && !Carried(g, item::FlamingTorch)) {  // T6
         Authority(g, " You are stopped from going down to the Bowels!", " You need the torch!");
         return;
     }
-    if (E == ex::OrbStairs && !Carried(g, 1)) {  // T7
+    if (E == ex::OrbStairs && !Carried(g, item::OrbOfCreation)) {  // T7
         Authority(g, " You are stopped from going up to floor 4!", " You need the Orb!");
         return;
     }
-    if (E == ex::MedallionStairs && !Carried(g, 16)) {  // T8
+    if (E == ex::MedallionStairs && !Carried(g, item::CrystalMedallion)) {  // T8
         Authority(g, " You are stopped from going up to floor 24!", " You need the Medallion!");
         return;
     }
@@ -192,9 +176,9 @@ void TowerRules(Game& g) {
     if (IsOrdinaryExit(E)) {  // T13
         MoveVips(g);
         if ((floor == 32 && dir == 9) || (floor == 38 && dir == 10))
-            ShowNotice(g, "Secret Passage", " You have entered the House of Mirrors!", " Groovy !!!");
+            Notice(g, "Secret Passage", " You have entered the House of Mirrors!", {" Groovy !!!"});
         if ((floor == 33 && dir == 10) || (floor == 37 && dir == 9))
-            ShowNotice(g, "Secret Passage", " You have left the House of Mirrors!", " Groovy !!!");
+            Notice(g, "Secret Passage", " You have left the House of Mirrors!", {" Groovy !!!"});
         MoveOn(g);
         ReDrawTrapRoom(g, g.CurrentFloor);
         return;
@@ -205,10 +189,10 @@ void TowerRules(Game& g) {
 // After every rule, refusals included: the entities take their turn and the hero's
 // checks run, unless a zoom glide has taken that work over.
 void ClosingWork(Game& g) {
-    if (g.ZoomMovePending != 1 && g.Flags(fl::InPits) != -1) EntitiesTurn(g);
+    if (g.ZoomMovePending != 1 && !InPitWorld(g)) EntitiesTurn(g);
     if (g.ZoomMovePending != 1) CheckHero(g);
-    // A step that started no glide leaves the camera's target on the camera, so the
-    // next glide does not carry an offset aimed at a room the hero never entered.
+    // Mended: a step that started no glide leaves the camera's target on the camera,
+    // so the next glide does not carry an offset aimed at a room the hero never entered.
     if (!g.timers.enabled("ZOOM_T")) {
         g.ZoomTargetX = g.Flags(fl::ZoomCameraX);
         g.ZoomTargetY = g.Flags(fl::ZoomCameraY);
@@ -218,12 +202,13 @@ void ClosingWork(Game& g) {
 }  // namespace
 
 void CanHeroMove(Game& g) {
-    // Only a step in one of the ten directions can be judged.
+    // Mended: only a step in one of the ten directions can be judged; any other
+    // number would read past the room's exits.
     if (g.MoveDirection < 1 || g.MoveDirection > 10) return;
     const int floor = g.CurrentFloor;
     if (floor != 10 && floor != 28 && floor != 40) CheckAgility(g);
     if (g.HeroAlive == 0) return;
-    if (g.Flags(fl::InPits) == -1)
+    if (InPitWorld(g))
         PitRules(g);
     else
         TowerRules(g);
@@ -235,11 +220,11 @@ void MoveSecret(Game& g) {
     const int floor = g.CurrentFloor;
     const int dir = g.MoveDirection;
     if (floor == 15 || floor == 21)
-        ShowNotice(g, "Secret Passage", " You have entered the Abbey of Saints!", " Groovy !!!");
+        Notice(g, "Secret Passage", " You have entered the Abbey of Saints!", {" Groovy !!!"});
     if ((floor == 16 && dir == 10) || (floor == 20 && dir == 9))
-        ShowNotice(g, "Secret Passage", " You have left the Abbey of Saints!", " Groovy !!!");
-    if ((floor < 15 || floor > 21) && (floor < 32 || floor > 38) && g.Flags(fl::InPits) != -1)
-        ShowNotice(g, "Secret Passage", " Excellent!", " Groovy !!!");
+        Notice(g, "Secret Passage", " You have left the Abbey of Saints!", {" Groovy !!!"});
+    if ((floor < 15 || floor > 21) && (floor < 32 || floor > 38) && !InPitWorld(g))
+        Notice(g, "Secret Passage", " Excellent!", {" Groovy !!!"});
 }
 
 void EntitiesTurn(Game& g) {

@@ -2,18 +2,15 @@
 // at his milestones, and the hero's values that follow from what he carries.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "core/core.h"
 #include "menus/menus.h"
 #include "movement/movement.h"
-#include "movement/wisdom.h"
-#include "shell/flags.h"
-#include "shell/shell.h"
 
 namespace zorv {
 
 namespace {
-
-bool Carried(const Game& g, int item) { return g.ItemLoc(item) == 99; }
 
 int CountCarried(const Game& g, std::initializer_list<int> items) {
     int n = 0;
@@ -22,13 +19,8 @@ int CountCarried(const Game& g, std::initializer_list<int> items) {
     return n;
 }
 
-void Hint(Game& g, const std::string& header, std::initializer_list<const char*> lines) {
-    ListDialogModel& d = g.Dlg();
-    d.caption = "Attention";
-    d.header = header;
-    for (const char* l : lines) d.lines.emplace_back(l);
-    SetDialog(g, 0, 14);
-    g.ShowDlg();
+void Hint(Game& g, const std::string& header, const std::vector<std::string>& lines) {
+    Notice(g, "Attention", header, lines, BlackOnYellow);
 }
 
 // At most one hint per call; the first milestone reached wins.
@@ -72,48 +64,57 @@ void CheckHero(Game& g) {
     Milestones(g);
 
     // Armour: one layer per piece worn, and the 109xtcy chips.
-    int armour = CountCarried(g, {89, 90, 36, 38, 3, 19, 12});
-    if (g.ChipLevels(9) > 0) armour += g.ChipLevels(9);
+    int armour = CountCarried(g, {item::ArmouredLeathers, item::CricketPads, item::IronLegArmour, item::ForearmArmour,
+                                  item::FibreOpticSinglet, item::BreastPlate, item::CosmicShield});
+    if (g.ChipLevels(chip::Xtcy109) > 0) armour += g.ChipLevels(chip::Xtcy109);
     g.Armour(11) = armour;
 
-    // Agility: every thing carried weighs him down, apart from the keys (21..31) and
-    // the small things 71..79; the agility charms and the dingo lighten him.
+    // Agility: every thing carried weighs him down, apart from the things from the
+    // Endowed Bush to the Bronze Cone and Morvo's remains; the agility charms and the
+    // dingo lighten him.
     int load = 0;
     for (int i = 0; i <= 200; ++i)
-        if (Carried(g, i) && !(i >= 21 && i <= 31) && !(i >= 71 && i <= 79)) ++load;
+        if (Carried(g, i) && !(i >= item::EndowedBush && i <= item::BronzeCone) &&
+            !(i >= item::MorvosLiver && i <= item::MorvosTongue))
+            ++load;
     long long agility = static_cast<long long>(g.Strength(11)) + 50 - load;
-    agility += 5 * CountCarried(g, {82, 81, 83, 93, 92, 103, 104});
+    agility += 5 * CountCarried(g, {item::CrossOfAgility, item::StarOfAgility, item::CrescentOfAgility, item::IconOfAgility,
+                                    item::PendantOfAgility, item::BeltOfAgility, item::EarringOfAgility});
     if (g.Flags(fl::DingoWithHero) == -1) agility += 5;
     g.Flags(fl::Agility) = Sat16(agility);
 
     // The left hand: the prod and its upgrades.
     long long left = 0;
-    if (Carried(g, 33)) left = g.ChipLevels(4) + 3;
-    else if (Carried(g, 2)) left = g.ChipLevels(4) + 2;
-    if (Carried(g, 121)) left += 1;
+    if (Carried(g, item::LeftHandUpgrade)) left = g.ChipLevels(chip::Xtcy104) + 3;
+    else if (Carried(g, item::ElectricProd)) left = g.ChipLevels(chip::Xtcy104) + 2;
+    if (Carried(g, item::Level3ProdUpgrade)) left += 1;
     g.Flags(fl::LeftHandDamage) = Sat16(left);
 
     // The right hand: the Death Beam and its upgrades; the level 3 upgrade works alone.
     long long right = g.StrikePower(11);
-    if (Carried(g, 4) && Carried(g, 37)) right += 4;
-    else if (Carried(g, 4) && Carried(g, 15)) right += 3;
-    else if (Carried(g, 4)) right += 2;
-    if (Carried(g, 120)) right += 1;
+    if (Carried(g, item::DeathBeam) && Carried(g, item::Level2BeamUpgrade)) right += 4;
+    else if (Carried(g, item::DeathBeam) && Carried(g, item::Level1BeamUpgrade)) right += 3;
+    else if (Carried(g, item::DeathBeam)) right += 2;
+    if (Carried(g, item::Level3BeamUpgrade)) right += 1;
     g.Flags(fl::RightHandDamage) = Sat16(right);
 
-    g.Flags(fl::BazookaAccuracy) = Sat16(static_cast<long long>(g.ChipLevels(29)) + g.Flags(fl::BazookaAccuracyBonus) +
-                                         CountCarried(g, {119, 118}));
+    g.Flags(fl::BazookaAccuracy) = Sat16(static_cast<long long>(g.ChipLevels(chip::Xtcy701)) +
+                                         g.Flags(fl::BazookaAccuracyBonus) +
+                                         CountCarried(g, {item::AimingMechanism, item::SightingMechanism}));
     g.Flags(fl::RightHandAccuracy) =
-        Sat16(static_cast<long long>(g.ChipLevels(30)) + g.Flags(fl::RightHandAccuracyBonus) + CountCarried(g, {122}));
+        Sat16(static_cast<long long>(g.ChipLevels(chip::Xtcy702)) + g.Flags(fl::RightHandAccuracyBonus) +
+              CountCarried(g, {item::BeamAccuracyUpgrade}));
     g.Flags(fl::LeftHandAccuracy) =
-        Sat16(static_cast<long long>(g.ChipLevels(31)) + g.Flags(fl::LeftHandAccuracyBonus) + CountCarried(g, {123}));
+        Sat16(static_cast<long long>(g.ChipLevels(chip::Xtcy703)) + g.Flags(fl::LeftHandAccuracyBonus) +
+              CountCarried(g, {item::ProdAccuracyUpgrade}));
 
-    g.Flags(fl::DingoPower) = static_cast<i16>(CountCarried(g, {102, 65, 107, 134, 135}));
+    g.Flags(fl::DingoPower) = static_cast<i16>(CountCarried(
+        g, {item::SeratedClaws, item::QuartzCollar, item::IvoryFangs, item::RazorBracer, item::SpikedBracer}));
 
     // Shown floor numbers: the stored floor less two.
     if (g.Flags(fl::HighestFloor) < g.CurrentFloor - 2) g.Flags(fl::HighestFloor) = Sat16(g.CurrentFloor - 2);
 
-    if (g.ChipLevels(20) >= 11 && g.Flags(fl::MouldLuck) == 0) g.Flags(fl::MouldLuck) = 1;
+    if (g.ChipLevels(chip::Xtcy301) >= 11 && g.Flags(fl::MouldLuck) == 0) g.Flags(fl::MouldLuck) = 1;
 }
 
 }  // namespace zorv

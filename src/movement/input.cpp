@@ -1,36 +1,24 @@
 // Keys, map-box clicks and the compass: each move input fills the move record and
 // hands the step to the movement gate; the letters and the compass's command buttons
-// reach the game's commands.
-#include "movement/input.h"
-
+// reach the game's commands through the routes of the command table (app/).
 #include <cctype>
 #include <string>
 
-#include "characters/characters.h"
 #include "chips/chips.h"
 #include "combat/combat.h"
-#include "menus/menus.h"
+#include "core/core.h"
+#include "movement/compass.h"
 #include "movement/movement.h"
-#include "movement/zoning.h"
-#include "saves/saves.h"
-#include "shell/flags.h"
-#include "shell/shell.h"
-#include "world/zoom.h"
+#include "world/world.h"
 
 namespace zorv {
 
 namespace {
 
-constexpr int UpAutomapCard = 42;
-constexpr int DownAutomapCard = 43;
-constexpr int Carried = 99;
-
-bool InPitWorld(const Game& g) { return g.Flags(fl::InPits) != 0; }
-
 // A move from any input: the record, then the gate.
 void TryMove(Game& g, int direction) {
-    // An edge scroll still running is committed first: the glide then starts from a
-    // settled camera and sprite, and no scroll step can move the camera under it.
+    // Mended: an edge scroll still running is committed first; the glide then starts
+    // from a settled camera and sprite, and no scroll step moves the camera under it.
     if (g.timers.enabled("SCROLL_T")) SetScroll(g);
     SetMove(g, direction);
     CanHeroMove(g);
@@ -40,74 +28,12 @@ void TryMove(Game& g, int direction) {
 // floor it would show exists; an empty text otherwise.
 std::string AutomapCard(const Game& g, int direction) {
     const bool up = direction == 9;
-    if (g.ItemLoc(up ? UpAutomapCard : DownAutomapCard) != Carried) return {};
+    if (!Carried(g, up ? item::UpAutomapCard : item::DownAutomapCard)) return {};
+    // Mended: a card that would show a floor beyond the tower shows nothing.
     const int shown = g.CurrentFloor + (up ? 1 : -1);
     if (shown < 0 || shown > 53) return {};
     return up ? "Up Automap" : "Down Automap";
 }
-
-// --- The hotkeys whose call takes an argument ---
-void KeyDownAutomap(Game& g) {
-    const std::string card = AutomapCard(g, 10);
-    if (!card.empty()) ActivateItems(g, card);
-}
-void KeyUpAutomap(Game& g) {
-    const std::string card = AutomapCard(g, 9);
-    if (!card.empty()) ActivateItems(g, card);
-}
-void KeyRefusal(Game& g) { PlaySound(g, 1, 34); }
-void KeyKill(Game& g) { AttackEntity(g, 3); }
-void KeyYourChips(Game& g) { CheckChips(g, 0); }
-void KeyZone(Game& g) { Zone(g, 0); }
-
-constexpr InputCommand Hotkeys[26] = {
-    {"mnuCompActI_Click", mnuCompActI_Click},       // A  Activate Item
-    {"mnuAdvBrain_Click", mnuAdvBrain_Click},       // B  Brainstormage
-    {"mnuCompActC_Click", mnuCompActC_Click},       // C  Activate Chip
-    {"ActivateItems(\"Down Automap\")", KeyDownAutomap},  // D  only with the card
-    {"mnuCompExch_Click", mnuCompExch_Click},       // E  Exchangeable Items
-    {"mnuFileDream_Click", mnuFileDream_Click},     // F  File Load
-    {"PlaySound(1, 34)", KeyRefusal},               // G
-    {"mnuSetKey_Click", mnuSetKey_Click},           // H  Hotkeys
-    {"mnuEssPossess_Click", mnuEssPossess_Click},   // I  Items
-    {"mnuEssJewel_Click", mnuEssJewel_Click},       // J  Jewels
-    {"AttackEntity(3)", KeyKill},                   // K  Kill
-    {"LaunchItems", LaunchItems},                   // L  Launch
-    {"mnuAdvNight_Click", mnuAdvNight_Click},       // M  Moves
-    {"PlaySound(1, 34)", KeyRefusal},               // N
-    {"mnuAdvOccult_Click", mnuAdvOccult_Click},     // O  Occultism
-    {"mnuCompPut_Click", mnuCompPut_Click},         // P  Put
-    {"mnuEssQuest_Click", mnuEssQuest_Click},       // Q  Quest
-    {"mnuCompRead_Click", mnuCompRead_Click},       // R  Read
-    {"mnuCompSpeak_Click", mnuCompSpeak_Click},     // S  Speak
-    {"mnuCompTake_Click", mnuCompTake_Click},       // T  Take
-    {"ActivateItems(\"Up Automap\")", KeyUpAutomap},  // U  only with the card
-    {"mnuAdvVictims_Click", mnuAdvVictims_Click},   // V  Victims
-    {"mnuEssWisdom_Click", mnuEssWisdom_Click},     // W  Wisdom
-    {"mnuEssXtcy_Click", mnuEssXtcy_Click},         // X  Xtcy Chip Help
-    {"CheckChips(0)", KeyYourChips},                // Y  Your Xtcy Chips
-    {"Zone(0)", KeyZone},                           // Z  Zone
-};
-
-// --- The compass's command buttons: left and right action ---
-void CompassZone(Game& g) { Zone(g, 0); }
-
-struct CompassCommands {
-    int row, col;
-    InputCommand left, right;
-};
-// In the order the buttons are tested; the attack button (row 2, column b) is
-// handled apart because it passes the mouse button on.
-constexpr CompassCommands CommandButtons[] = {
-    {2, 3, {"Zone(0)", CompassZone}, {"mnuCompMap_Click", mnuCompMap_Click}},
-    {3, 4, {"TakeItems", TakeItems}, {"ActivateHardware", ActivateHardware}},
-    {3, 5, {"mnuEssItems_Click", mnuEssItems_Click}, {"mnuEssJewel_Click", mnuEssJewel_Click}},
-    {2, 5, {"SpeakVips", SpeakVips}, {"mnuCompActC_Click", mnuCompActC_Click}},
-    {2, 4, {"LaunchItems", LaunchItems}, {"mnuAdvOccult_Click", mnuAdvOccult_Click}},
-    {1, 4, {"mnuEssWisdom_Click", mnuEssWisdom_Click}, {"mnuEssQuest_Click", mnuEssQuest_Click}},
-    {1, 5, {"mnuAdvNight_Click", mnuAdvNight_Click}, {"mnuAdvVictims_Click", mnuAdvVictims_Click}},
-};
-constexpr CompassButton AttackButton{2, 1};
 
 // Moves of the compass: [row - 1][col] for columns a..d.
 constexpr int CompassMoves[3][4] = {
@@ -128,24 +54,12 @@ int CompassIndex(int v) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------
-// The command tables
-
-const InputCommand* HotkeyCommand(int KeyAscii) {
-    if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii -= 'a' - 'A';
-    if (KeyAscii < 'A' || KeyAscii > 'Z') return nullptr;
-    return &Hotkeys[KeyAscii - 'A'];
-}
+// The compass's buttons
 
 CompassButton CompassButtonAt(int X, int Y) {
     const int col = CompassIndex(X), row = CompassIndex(Y);
     if (col < 0 || row < 0 || row > 2) return {};
     return {row + 1, col};
-}
-
-const InputCommand* CompassCommand(CompassButton b, int Button) {
-    for (const auto& c : CommandButtons)
-        if (c.row == b.row && c.col == b.col) return Button == RightButton ? &c.right : &c.left;
-    return nullptr;
 }
 
 int CompassMove(CompassButton b) {
@@ -166,12 +80,9 @@ bool ScrollCheck(Game& g) {
     return false;
 }
 
-void SetScroll(Game& g) {
-    if (g.timers.has("SCROLL_T")) g.timers.disable("SCROLL_T");
-    g.ZoomHeroX = Sat16(g.ZoomHeroX + g.ScrollShiftX);
-    g.ZoomHeroY = Sat16(g.ZoomHeroY + g.ScrollShiftY);
-    g.ScrollShiftX = 0;
-    g.ScrollShiftY = 0;
+void UseAutomapCard(Game& g, int direction) {
+    const std::string card = AutomapCard(g, direction);
+    if (!card.empty()) ActivateItems(g, card);
 }
 
 // ---------------------------------------------------------------------------------
@@ -194,7 +105,9 @@ void Form_KeyDown(Game& g, int KeyCode, int) {
 void Form_KeyPress(Game& g, int KeyAscii) {
     const int c = KeyAscii >= 0 && KeyAscii <= 255 ? std::toupper(KeyAscii) : 0;
     g.TempText1 = c > 0 ? std::string(1, static_cast<char>(c)) : std::string();
-    if (const InputCommand* cmd = HotkeyCommand(KeyAscii)) cmd->run(g);
+    // The letters, in either case, run their commands of the command table.
+    if (c >= 'A' && c <= 'Z' && g.routes.hotkey)
+        if (Procedure command = g.routes.hotkey(static_cast<char>(c))) command(g);
     if (KeyAscii == KeyEscape) {
         SPrompt(g, "Stop sound ...");
         g.ui.mediaCommand("Close MM");
@@ -214,12 +127,13 @@ void Level_MouseDown(Game& g, int Button, int, int X, int Y) {
             SPrompt(g, "scrolling ...");
             return;
         }
-        // A margin mark left from the zoom view means nothing over another view.
+        // Mended: a margin mark left from the zoom view means nothing over another
+        // view; it used to scroll the zoom view over the floor map or a pit section.
         g.EdgeScroll = 0;
     }
 
     enum class View { Map, Zoom, Pit };
-    const View view = g.Flags(fl::InPits) == -1 ? View::Pit : g.ZoomView == 1 ? View::Zoom : View::Map;
+    const View view = InPitWorld(g) ? View::Pit : g.ZoomView == 1 ? View::Zoom : View::Map;
 
     if (ScrollCheck(g)) return;
     g.HeroAlive = -1;
@@ -268,7 +182,7 @@ void Level_MouseDown(Game& g, int Button, int, int X, int Y) {
 
 void Level_MouseMove(Game& g, int Button, int, int X, int Y) {
     if (g.ZoomView == 0) {
-        // Over the floor map nothing scrolls; a mark left from the zoom view goes.
+        // Mended: over the floor map nothing scrolls; a mark left from the zoom view goes.
         if (g.EdgeScroll == 1 || g.timers.enabled("SCROLL_T")) {
             SetScroll(g);
             g.EdgeScroll = 0;
@@ -283,7 +197,7 @@ void Level_MouseMove(Game& g, int Button, int, int X, int Y) {
     const bool canScroll = (right && cx < zoom::ScrollMaxX) || (left && cx > zoom::ScrollMin) ||
                            (top && cy > zoom::ScrollMin) || (bottom && cy < zoom::ScrollMaxY);
 
-    // Only the tower's zoom view scrolls, and never under a glide.
+    // Mended: only the tower's zoom view scrolls, and never under a glide.
     if (canScroll && g.ZoomView == 1 && !InPitWorld(g) && !Gliding(g)) {
         g.form.pointer = Pointer::SizeAll;
         g.EdgeMouseX = Sat16(X);
@@ -316,15 +230,14 @@ void Compass4_MouseDown(Game& g, int Button, int, int X, int Y) {
     if (Button == LeftButton) g.CompassLeftDown = 1;
     if (Button == RightButton) g.CompassRightDown = 1;
 
+    // The command buttons (the swords, zone, take, speak ...) run their commands of the
+    // command table; the rest are moves.
     const CompassButton b = CompassButtonAt(X, Y);
-    if (b.row == AttackButton.row && b.col == AttackButton.col) {
-        AttackEntity(g, Button);
-        return;
-    }
-    if (const InputCommand* cmd = CompassCommand(b, Button)) {
-        cmd->run(g);
-        return;
-    }
+    if (g.routes.compass)
+        if (Procedure command = g.routes.compass(b.row, b.col, Button)) {
+            command(g);
+            return;
+        }
 
     if (ScrollCheck(g)) return;
     g.HeroAlive = -1;
@@ -339,11 +252,9 @@ void Compass4_MouseDown(Game& g, int Button, int, int X, int Y) {
         }
     } else if (d == 9 || d == 10) {
         g.MoveDirection = static_cast<i16>(d);
-        const bool hasCard = g.ItemLoc(d == 9 ? UpAutomapCard : DownAutomapCard) == Carried;
+        const bool hasCard = Carried(g, d == 9 ? item::UpAutomapCard : item::DownAutomapCard);
         if (Button == RightButton && hasCard) {
-            // A card that would show a floor beyond the tower shows nothing.
-            const std::string card = AutomapCard(g, d);
-            if (!card.empty()) ActivateItems(g, card);
+            UseAutomapCard(g, d);
         } else {
             TryMove(g, d);
         }

@@ -2,14 +2,10 @@
 // counted move.
 #include "characters/characters.h"
 #include "combat/combat.h"
-#include "movement/exit_codes.h"
+#include "core/core.h"
 #include "movement/movement.h"
 #include "saves/saves.h"
-#include "shell/flags.h"
-#include "shell/shell.h"
-#include "world/drawing.h"
-#include "world/map_grid.h"
-#include "world/zoom.h"
+#include "world/world.h"
 
 namespace zorv {
 
@@ -21,8 +17,8 @@ constexpr int ColStep[9] = {0, -1, 0, 1, 1, 1, 0, -1, -1};
 
 void StartTimer(Game& g, const char* name, int interval) {
     if (!g.timers.has(name)) return;
-    // A running timer is left alone: restarting it on every step would push its next
-    // tick away for as long as the hero keeps walking.
+    // Mended: a running timer is left alone; restarting it on every step pushed its
+    // next tick away for as long as the hero kept walking.
     if (!g.timers.enabled(name)) g.timers.enable(name, interval);
 }
 
@@ -94,7 +90,7 @@ void MoveHero(Game& g) {
 
     // The way just used, by the code on this side of it (read before the hero leaves).
     const int E = g.Exits(g.CurrentFloor, g.HeroRow, g.HeroCol, dir);
-    const int passage = PassageTile(E, dir, g.CurrentFloor, g.ChipLevels(17));
+    const int passage = PassageTile(E, dir, g.CurrentFloor, g.ChipLevels(chip::Xtcy204));
     if (passage != 0) {
         const int x = g.OldHeroX + g.PassageX, y = g.OldHeroY + g.PassageY;
         if (g.ZoomView == 0) PaintTile(level, passage, x, y);
@@ -150,8 +146,8 @@ void MoveHero(Game& g) {
 
 void AfterHeroMoves(Game& g) {
     g.Flags(fl::MoveCount) = Sat16(g.Flags(fl::MoveCount) + 1);
-    // Reaching or passing the mark ends the day, so a mark that a load or an edit
-    // left behind the count cannot stop the days from ending.
+    // Mended: reaching or passing the mark ends the day, so a mark that a load or an
+    // edit left behind the count cannot stop the days from ending.
     if (g.Flags(fl::MoveCount) >= g.Flags(fl::DayEndMove)) Dream(g);
     CheckVirus(g);
     CheckItems(g);

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/core.h"
 #include "movement/movement.h"
-#include "shell/flags.h"
 
 namespace zorv {
 

@@ -3,19 +3,14 @@
 #include <string>
 
 #include "combat/combat.h"
+#include "core/core.h"
 #include "movement/movement.h"
-#include "shell/flags.h"
-#include "shell/shell.h"
-#include "world/map_grid.h"
-#include "world/zoom.h"
+#include "world/world.h"
 
 namespace zorv {
 
 namespace {
 
-constexpr int FlyingCape = 35;
-// The 301xtcy chips (chip type 20): nine of them override a failing vortex.
-constexpr int Chip301 = 20;
 
 // The step was not taken: the zoom camera stays where it is instead of gliding
 // toward the room the input handler aimed it at.
@@ -60,14 +55,6 @@ void PaintWayMarker(Game& g, int base) {
     RecordWayTile(g, t);
 }
 
-void ShowAlert(Game& g, const std::string& caption, const std::string& header, const std::string& line) {
-    ListDialogModel& d = g.Dlg();
-    d.caption = caption;
-    d.header = header;
-    d.lines.push_back(line);
-    g.ShowDlg();
-}
-
 void Die(Game& g, int colour, const std::string& line) {
     g.Stamina(11) = 0;
     CPrompt(g, colour, line);
@@ -106,7 +93,8 @@ void Vortex(Game& g) {
     }
     SPrompt(g, "");
     if (g.Draw(8) == 0) {
-        if (g.ChipLevels(Chip301) >= 9) {
+        // Nine 301xtcy chips override a failing vortex.
+        if (g.ChipLevels(chip::Xtcy301) >= 9) {
             CPrompt(g, 11, " Consciousness Reporting System chip 9: Vortex Failure Overrided!");
             SPrompt(g, "");
         } else {
@@ -123,13 +111,13 @@ void Vortex(Game& g) {
     CPrompt(g, 13, " You have Vortexed ...");
     AfterHeroMoves(g);
     PlaySound(g, 1, 16);
-    ShowAlert(g, "Attention: Vortex Alert!", " You have vortexed ...", " Trippy !!!");
+    Notice(g, "Attention: Vortex Alert!", " You have vortexed ...", {" Trippy !!!"});
 }
 
 void Window(Game& g) {
     PaintWayMarker(g, tile::Window);
     SPrompt(g, "");
-    if (g.ItemLoc(FlyingCape) != 99) {
+    if (!Carried(g, item::FlyingCape)) {
         Die(g, 13, " You climb out the Window and fall to your death ...");
         return;
     }
@@ -148,14 +136,14 @@ void Window(Game& g) {
     } else if (g.HeroCol == 0 || g.HeroCol == 5) {
         g.HeroRow = static_cast<i16>(g.Draw(5));
     }
-    // The room glided into is seen: left unvisited, the redraw would cover the hero
-    // with the black of an unknown room.
+    // Mended: the room glided into is seen; left unvisited, the redraw would cover the
+    // hero with the black of an unknown room.
     g.Exits(g.CurrentFloor, g.HeroRow, g.HeroCol, 0) = 1;
     g.ZoomHeroX = zoom::CentreX;
     g.ZoomHeroY = zoom::CentreY;
     SetHeroXandY(g);
     AfterHeroMoves(g);
-    ShowAlert(g, "Attention: Window Alert!", " You have glided around with your Flying Cape ...", " Wild !!!");
+    Notice(g, "Attention: Window Alert!", " You have glided around with your Flying Cape ...", {" Wild !!!"});
 }
 
 }  // namespace zorv

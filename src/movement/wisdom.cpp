@@ -1,20 +1,15 @@
 // The Wisdom score and its breakdown for the Your Wisdom screen.
-#include "movement/wisdom.h"
+#include "core/core.h"
+#include "movement/movement.h"
 
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string>
 
-#include "shell/flags.h"
-
 namespace zorv {
 
 namespace {
-
-constexpr int HackerCable = 99;
-
-bool Carried(const Game& g, int item) { return g.ItemLoc(item) == 99; }
 
 // Shares are whole numbers and are written without decimals; anything else (only a
 // hand-edited save could make one) keeps its fraction.
@@ -92,7 +87,7 @@ const Aspect kAspects[] = {
     {"  Honcho: ", 23, [](const Game& g) { return F(g, fl::HonchoWisdom); }},
     {"            Crystal Kills: ", 25, [](const Game& g) { return F(g, fl::CrystalWisdom); }},
     {"  Sethrick: ", 27, [](const Game& g) { return 22 * F(g, fl::SethricStage); }},
-    {"  Enigma Master: ", 29, [](const Game& g) { return Carried(g, HackerCable) ? 30.0 : 0.0; }},
+    {"  Enigma Master: ", 29, [](const Game& g) { return Carried(g, item::HackerCable) ? 30.0 : 0.0; }},
     // The grave's flag is -1 once dug up, so this is +40.
     {"  Morvo: ", 31, [](const Game& g) { return -40 * F(g, fl::MorvoDugUp); }},
     {"               Tableau: ", 33, Tableaus},

@@ -3,24 +3,16 @@
 // a neighbouring room that the 205xtcy chips allow (a right click on the map or on a
 // compass direction).
 #include <algorithm>
-#include "movement/zoning.h"
+#include "characters/characters.h"
+#include "combat/combat.h"
+#include "core/core.h"
+#include "movement/detection.h"
+#include "movement/movement.h"
+#include "pits/pits.h"
+#include "world/world.h"
 
 #include <string>
 #include <vector>
-
-#include "characters/characters.h"
-#include "combat/combat.h"
-#include "movement/detection.h"
-#include "movement/exit_codes.h"
-#include "movement/movement.h"
-#include "pits/pits.h"
-#include "shell/flags.h"
-#include "shell/shell.h"
-#include "world/builders.h"
-#include "world/drawing.h"
-#include "world/map_grid.h"
-#include "world/pit_sections.h"
-#include "world/zoom.h"
 
 namespace zorv {
 
@@ -30,13 +22,10 @@ namespace {
 constexpr const char* Separator = "$$!@%*&_()!@%*&_()!@%*&_()!@%*&_()!@%*&_()!@%*&_()!@%*&_()!@%*&_()!@_$";
 static_assert(std::char_traits<char>::length(Separator) == 70);
 
-// The message window's height once the mini map gives its place back: 570 pixels,
-// its normal height (the mini map's own rule works in pixels too).
+// The message window's height once the mini map gives its place back.
+// Mended: 570 pixels, its normal height (the mini map's own rule works in pixels too);
+// taken as twips, as it was written, the window shrank to a sliver.
 constexpr int MessageWindowPixels = 570;
-
-constexpr int Chips205 = 18;  // ChipLevels element of chip type 205xtcy
-
-bool InPitWorld(const Game& g) { return g.Flags(fl::InPits) == -1; }
 
 // What the hero sees around him, by where he stands.
 std::vector<const char*> AreaLines(const Game& g) {
@@ -105,16 +94,7 @@ void RestoreFloorLabels(Game& g) {
 // The mini map of an obelisk covers the message window; zoning offers to put it away.
 void OfferMiniMapReset(Game& g) {
     if (!g.form["OverallMap"].visible) return;
-    ListDialogModel& d = g.Dlg();
-    d.caption = "Reset Map";
-    d.ok.caption = "Yes";
-    d.cancel.visible = true;
-    d.cancel.caption = "No";
-    d.header = " Take Notice !!!";
-    d.lines.emplace_back(" The Mini Map will disappear!");
-    SetDialog(g, 0, 14);
-    g.ShowDlg();
-    if (g.Cancel == 0) {
+    if (Ask(g, "Reset Map", " Take Notice !!!", {" The Mini Map will disappear!"}, "Yes", "No", BlackOnYellow)) {
         Control& rtb = g.form["Rtb1"];
         rtb.visible = true;
         g.form["OverallMap"].visible = false;
@@ -216,14 +196,11 @@ void Zone(Game& g, int Mode) {
 
 namespace {
 
-// The look's answer, built whole when it is shown: the room checks of the look may
-// show dialogs of their own, and each of them takes the dialog being prepared.
+// Mended: the look's answer is built whole when it is shown; the room checks of the
+// look may show dialogs of their own, and each of them took the half-built answer.
 void LookNotice(Game& g, const char* header, const char* line = nullptr) {
-    ListDialogModel& d = g.Dlg();
-    d.caption = "Attention: respect my authoritae!";
-    d.header = header;
-    if (line) d.lines.emplace_back(line);
-    g.ShowDlg();
+    Notice(g, "Attention: respect my authoritae!", header,
+           line ? std::vector<std::string>{line} : std::vector<std::string>{});
 }
 
 void RefuseWall(Game& g) {
@@ -261,7 +238,7 @@ void Restore(Game& g, const LookPosition& p) {
 }  // namespace
 
 void Check205(Game& g) {
-    const int z = g.ChipLevels(Chips205);
+    const int z = g.ChipLevels(chip::Xtcy205);
     if (DetectionOutOfRange(g, z)) {
         LookNotice(g, "205xtcy: You are out of range for your detection level.");
         return;
@@ -278,8 +255,8 @@ void Check205(Game& g) {
 
     const int dr = RowStep(d), dc = ColStep(d);
     const int row = g.HeroRow + dr, col = g.HeroCol + dc;
-    // The room checks index the world's tables by the hero's place, so a look may
-    // only land on a room (or pit square) that exists; a way that leads anywhere
+    // Mended: the room checks index the world's tables by the hero's place, so a look
+    // may only land on a room (or pit square) that exists; a way that leads anywhere
     // else is as good as a wall to the scan.
     int road = -1;
     if (InPitWorld(g)) {
@@ -301,8 +278,8 @@ void Check205(Game& g) {
     g.ZoomHeroY = Sat16(g.ZoomHeroY + 160 * dr);
     g.ZoomHeroX = Sat16(g.ZoomHeroX + 160 * dc);
     if (road >= 0) {
-        // A square of the next road is seen as part of that road: its tribe, its
-        // regenner and its place in that road's section.
+        // Mended: a square of the next road is seen as part of that road (its tribe,
+        // its regenner and its place in that road's section), not of the hero's own.
         g.Flags(fl::PitRoad) = Sat16(road);
         g.Flags(fl::HeroRoadRow) = Sat16(row - kRoadFirstRow[road]);
         g.Flags(fl::HeroRoadCol) = Sat16(col - kRoadFirstCol[road]);

@@ -14,6 +14,13 @@ void SulphurQuartz(Game&) {}
 void SulphurEntities(Game&, int, int, int) {}
 void REGFIRE_T_Timer(Game&) {}
 void REGMOVE_T_Timer(Game&) {}
+void OXYGEN_T_Timer(Game&) {}
+void RADIATION_T_Timer(Game&) {}
+void XTCY110_T_Timer(Game&) {}
+void ENTREGEN_T_Timer(Game&) {}
+void ENTMOVE_T_Timer(Game&) {}
+void ROUND_T_Timer(Game&) {}
+void BAZOOKA_T_Timer(Game&) {}
 void Check501(Game&, int&) {}
 // Leaving the pits stops every pit-only timer.
 void SulphurExit(Game& g) {

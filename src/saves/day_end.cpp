@@ -1,6 +1,6 @@
 // The end of a Zorvanne day, reached every thirty counted moves.
+#include "core/flags.h"
 #include "saves/saves.h"
-#include "shell/flags.h"
 
 namespace zorv {
 

@@ -1,6 +1,6 @@
+// The save-data revisions: each step brings a game one revision further.
+#include "core/core.h"
 #include "saves/saves.h"
-#include "shell/flags.h"
-#include "shell/shell.h"
 
 namespace zorv {
 
@@ -43,79 +43,81 @@ void ApplyRevision(Game& g, int step) {
     switch (step) {
         case 1: {
             // A secret stair up from floor 25 that needs the Crystal Medallion.
+            // Kept: the column is drawn before the row here, the other way round from
+            // every room drawn elsewhere; a fixed seed replays this order.
             int col = g.Draw(6);
             int row = g.Draw(5);
-            g.Exits(25, row, col, 9) = 28;
+            g.Exits(25, row, col, ex::DirUp) = ex::MedallionStairs;
             break;
         }
         case 2:
             // The Natural Spring stands where the Water lay; the Water waits for the
             // spring's lever.
-            PutVip(g, 43, g.ItemLoc(26), g.ItemRow(26), g.ItemCol(26));
-            g.ItemLoc(26) = 100;
+            PutVip(g, vip::NaturalSpring, g.ItemLoc(item::Water), g.ItemRow(item::Water), g.ItemCol(item::Water));
+            g.ItemLoc(item::Water) = 100;
             break;
         case 3:
-            g.ItemLoc(17) = 100;
-            g.ItemLoc(67) = 100;
-            PutVip(g, 44, 2, -3, 2);
-            PutVip(g, 45, 2, -5, 11);
+            g.ItemLoc(item::Bazooka) = 100;
+            g.ItemLoc(item::RadiationGloves) = 100;
+            PutVip(g, vip::OldMan, 2, -3, 2);
+            PutVip(g, vip::OldWoman, 2, -5, 11);
             break;
         case 4:
-            PutVip(g, 48, 2, -1, -3);
-            g.VipFloor(46) = 1;
-            Rcole(g, 0, g.VipRow(46), g.VipCol(46));
+            PutVip(g, vip::EggLayer, 2, -1, -3);
+            g.VipFloor(vip::SulphurPitSurvivor) = 1;
+            Rcole(g, 0, g.VipRow(vip::SulphurPitSurvivor), g.VipCol(vip::SulphurPitSurvivor));
             break;
         case 5:
-            PutVip(g, 50, 14, 2, 2);
-            PutVip(g, 51, 15, 2, 2);
+            PutVip(g, vip::UpElevatorShaft, 14, 2, 2);
+            PutVip(g, vip::DownElevatorShaft, 15, 2, 2);
             for (int row = 0; row <= 4; ++row)
                 for (int col = 0; col <= 5; ++col) {
-                    g.Exits(14, row, col, 9) = 60;
-                    g.Exits(15, row, col, 10) = 61;
+                    g.Exits(14, row, col, ex::DirUp) = ex::Elevator;
+                    g.Exits(15, row, col, ex::DirDown) = ex::ElevatorFloor;
                 }
             RenumberVipTiles(g.MapGrid);
             RenumberVipTiles(g.PitMapGrid);
             break;
         case 6:
-            PutVip(g, 52, 11, 0, -6);
-            PutVip(g, 53, 11, 8, -5);
-            PutVip(g, 54, 11, 9, 11);
-            PutVip(g, 55, 11, -1, 0);
-            PutVip(g, 56, 11, -5, 0);
+            PutVip(g, vip::Warp1, 11, 0, -6);
+            PutVip(g, vip::Warp2, 11, 8, -5);
+            PutVip(g, vip::Warp3, 11, 9, 11);
+            PutVip(g, vip::Warp4, 11, -1, 0);
+            PutVip(g, vip::Warp5, 11, -5, 0);
             break;
         case 7: {
-            PutVip(g, 49, 11, -4, 11);
+            PutVip(g, vip::Incubator, 11, -4, 11);
             static constexpr int obelisks[16][3] = {
                 {2, -1, 0},  {2, -5, 6}, {2, 0, 6},  {2, 9, 6},  {2, 9, 5},  {2, 9, -1}, {2, 3, -5},  {2, -3, -6},
                 {11, 3, -5}, {11, 9, -6}, {11, 9, 4}, {11, 5, 11}, {11, 2, 11}, {11, -3, 9}, {11, -3, 5}, {11, -2, -6}};
-            for (int k = 0; k < 16; ++k) PutVip(g, 57 + k, obelisks[k][0], obelisks[k][1], obelisks[k][2]);
+            for (int k = 0; k < 16; ++k) PutVip(g, vip::FirstObelisk + k, obelisks[k][0], obelisks[k][1], obelisks[k][2]);
             break;
         }
         case 8:
-            PutVip(g, 73, 11, 8, -2);
+            PutVip(g, vip::CrystallineGoblin, 11, 8, -2);
             break;
         case 9:
-            g.VipFloor(74) = static_cast<i16>(33 + g.Draw(6));
+            g.VipFloor(vip::Surgery) = static_cast<i16>(33 + g.Draw(6));
             break;
         case 10:
-            g.VipFloor(75) = static_cast<i16>(45 + g.Draw(6));
-            Rcole(g, 0, g.VipRow(75), g.VipCol(75));
-            Rcole(g, 0, g.VipRow(74), g.VipCol(74));
+            g.VipFloor(vip::PR) = static_cast<i16>(45 + g.Draw(6));
+            Rcole(g, 0, g.VipRow(vip::PR), g.VipCol(vip::PR));
+            Rcole(g, 0, g.VipRow(vip::Surgery), g.VipCol(vip::Surgery));
             break;
         case 11:
             // Each Up stair has its Down stair in the same room of the floor above.
-            PutVip(g, 76, 2, 0, 3);
-            PutVip(g, 78, 3, 0, 3);
-            PutVip(g, 77, 2, 2, 0);
-            PutVip(g, 79, 3, 2, 0);
-            PutVip(g, 80, 3, 0, 5);
-            PutVip(g, 82, 4, 0, 5);
-            PutVip(g, 81, 3, 1, 1);
-            PutVip(g, 83, 4, 1, 1);
+            PutVip(g, vip::StairsLeadingUp0, 2, 0, 3);
+            PutVip(g, vip::StairsLeadingDown0, 3, 0, 3);
+            PutVip(g, vip::StairsLeadingUp1, 2, 2, 0);
+            PutVip(g, vip::StairsLeadingDown1, 3, 2, 0);
+            PutVip(g, vip::StairsLeadingUp2, 3, 0, 5);
+            PutVip(g, vip::StairsLeadingDown2, 4, 0, 5);
+            PutVip(g, vip::StairsLeadingUp3, 3, 1, 1);
+            PutVip(g, vip::StairsLeadingDown3, 4, 1, 1);
             break;
         case 12:
-            PutVip(g, 84, 3, 3, 0);
-            PutVip(g, 85, 4, 3, 0);
+            PutVip(g, vip::StairsLeadingUp4, 3, 3, 0);
+            PutVip(g, vip::StairsLeadingDown4, 4, 3, 0);
             break;
         default:
             break;

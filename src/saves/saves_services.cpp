@@ -6,9 +6,13 @@ namespace zorv {
 void SaveGame(Game&, int) {}
 bool LoadGame(Game&, int) { return false; }
 void LoadQuest(Game&, int) {}
-void mnuFileDay_Click(Game&) {}
+void mnuFileNew_Click(Game&) {}
 void mnuFileLoad_Click(Game&) {}
+void mnuFileDay_Click(Game&) {}
+void mnuFileSave_Click(Game&) {}
 void mnuFileRein_Click(Game&) {}
 void mnuFileDream_Click(Game&) {}
+void mnuFileFail_Click(Game&) {}
+void mnuFileQuit_Click(Game&) {}
 
 }  // namespace zorv

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "shell/flags.h"
-#include "world/map_grid.h"
-#include "world/zoom.h"
+#include "core/core.h"
+#include "world/world.h"
 
 namespace zorv {
 
@@ -13,7 +12,6 @@ namespace {
 constexpr int GroundFloor = 2;       // Ysmeralt's floor, ringed by the volcanoes
 constexpr int CrystalFloor = 11;
 constexpr int ShownOwnFloor = 9999;  // MapCardFloor while no automap card is up
-constexpr int Ysmeralt = 14;         // her VIP number
 
 // A frame counter that somehow left its range starts its animation again rather
 // than asking a sheet for a cell beyond the animation.
@@ -23,7 +21,7 @@ i16 NextFrame(int frame, int frames) { return static_cast<i16>(frame + 1 < frame
 // Floor 2 is on show and the hero is on it, not in the Sulphur Pits beside it, and
 // no automap card shows another floor.
 bool GroundFloorShown(const Game& g) {
-    return (g.MapCardFloor == GroundFloor || g.MapCardFloor == ShownOwnFloor) && g.Flags(fl::InPits) != -1 &&
+    return (g.MapCardFloor == GroundFloor || g.MapCardFloor == ShownOwnFloor) && !InPitWorld(g) &&
            (g.CurrentFloor == GroundFloor || g.MapCardFloor == GroundFloor);
 }
 
@@ -50,8 +48,8 @@ void YSMERALT_T_Timer(Game& g) {
     if (zoomed) {
         // The zoom cell of row 3, column 1 of her room.
         c.drawCell(std::string(SheetZoomZorv.name), anim::YsmeraltFirstCell + frame,
-                   zoom::RoomPixels * g.VipCol(Ysmeralt) + 252 - g.Flags(fl::ZoomCameraX),
-                   zoom::RoomPixels * g.VipRow(Ysmeralt) + 266 - g.Flags(fl::ZoomCameraY));
+                   zoom::RoomPixels * g.VipCol(vip::Ysmeralt) + 252 - g.Flags(fl::ZoomCameraX),
+                   zoom::RoomPixels * g.VipRow(vip::Ysmeralt) + 266 - g.Flags(fl::ZoomCameraY));
     } else {
         // Her workshop, room (4, 4) of the floor map: the cell of row 3, column 1.
         c.drawCell(std::string(SheetZorv600.name), anim::YsmeraltFirstCell + frame, 420, 460);
@@ -73,7 +71,7 @@ void VOLCANO_T_Timer(Game& g) {
 }
 
 void WARP_T_Timer(Game& g) {
-    if (g.Flags(fl::InPits) != -1 || g.CurrentFloor != CrystalFloor) return;
+    if (!InPitWorld(g) || g.CurrentFloor != CrystalFloor) return;
     const int road = g.Flags(fl::PitRoad);
     for (const WarpSquare& w : Warps) {
         if (w.road != road) continue;

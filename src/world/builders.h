@@ -1,12 +1,11 @@
 #pragma once
-// The builders of the exit tables: the tower (run by the new-game set-up), the House
-// of Mirrors and the two pit worlds (run by the quest when it reaches their stage).
+// Inside the builders of the exit tables (their procedures are declared in world.h).
 #include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "shell/game.h"
+#include "world/world.h"
 
 namespace zorv {
 
@@ -14,25 +13,6 @@ namespace zorv {
 // never change, or the upper tower and the 55 trap rooms drawn right after it would
 // differ from the ones every earlier game was given.
 inline constexpr std::uint32_t kUpperTowerSeed = 19640517u;
-
-// --- The tower (floors 0..53) ---
-void MapZorvanneTower(Game& g);
-void MapUpperTower(Game& g);
-void MapGroundFloor(Game& g);
-void MapTowerWindows(Game& g);
-
-// --- The House of Mirrors (floors 33..37), at the quest's stage 7 ---
-void MapHouse(Game& g);
-void MapHouse2(Game& g);
-
-// --- The pit worlds: layer 0 the Sulphur Pits, layer 1 the Crystal Platforms ---
-void MapSulphur(Game& g);
-void MapCrystal(Game& g);
-
-// The first pit row and column of each of the eight roads (numbered clockwise from
-// the north, as PitRoad numbers them).
-inline constexpr int kRoadFirstRow[8] = {-5, -5, 0, 5, 5, 5, 0, -5};
-inline constexpr int kRoadFirstCol[8] = {0, 6, 6, 6, 0, -6, -6, -6};
 
 // The hand-laid layouts are written one room (or pit square) per cell, as in
 // "E, S 48, Up": a direction alone takes plainCode, a direction with a number that

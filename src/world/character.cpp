@@ -1,8 +1,8 @@
-#include "world/character.h"
+#include "world/world.h"
 
 #include <algorithm>
 
-#include "shell/flags.h"
+#include "core/core.h"
 
 namespace zorv {
 

@@ -1,8 +1,7 @@
 // The floor map: one tower floor at 100 pixels a room, drawn whole from the game
 // state on every call, and the trap rooms the 203xtcy chips reveal.
-#include "shell/flags.h"
-#include "world/drawing.h"
-#include "world/map_grid.h"
+#include "core/core.h"
+#include "world/world.h"
 
 namespace zorv {
 
@@ -46,7 +45,7 @@ void ReDrawTrapRoom(Game& g, int floor) {
     int drawn = 0;
     for (int t = 0; t <= 54; ++t) {
         // Each 203xtcy chip reveals one known trap room of the floor, lowest trap first.
-        if (g.TrapFloor(t) != floor || drawn >= g.ChipLevels(16)) continue;
+        if (g.TrapFloor(t) != floor || drawn >= g.ChipLevels(chip::Xtcy203)) continue;
         const int r = g.TrapRow(t), c = g.TrapCol(t);
         if (g.Exits(floor, r, c, 0) == 0) continue;
         ++drawn;

@@ -1,10 +1,13 @@
-#include "world/map_grid.h"
-
 #include <string>
+
+#include "core/core.h"
+#include "world/world.h"
 
 namespace zorv {
 
 std::optional<SheetCell> TileCell(int v, bool zoom) {
+    // Mended: a value that names no cell of its sheet paints nothing; the old picture
+    // clip was asked for a cell beyond its sheet.
     const Sheet& tiles = zoom ? SheetZoomZorv : SheetZorv600;
     const Sheet& vips = zoom ? SheetZoomVip : SheetVip616;
     if (v <= 0) return std::nullopt;
@@ -24,6 +27,8 @@ bool PaintTile(Canvas& canvas, int v, int x, int y, bool zoom) {
 }
 
 bool RecordTile(GameState& s, int floor, int x, int y, int v) {
+    // Mended: a cell outside the grid is not recorded, where the old grid was written
+    // past its end.
     int row = grid::CellOf(y), col = grid::CellOf(x);
     if (!s.MapGrid.inBounds(floor, row, col)) return false;
     s.MapGrid(floor, row, col) = Sat16(v);

@@ -1,9 +1,7 @@
-#include "world/pit_sections.h"
+#include "world/world.h"
 
+#include "core/core.h"
 #include "pits/pits.h"
-#include "shell/flags.h"
-#include "world/builders.h"
-#include "world/map_grid.h"
 
 namespace zorv {
 
@@ -25,16 +23,15 @@ namespace {
 // the one at which it shows the regenner too.
 constexpr int Creature501Level = 7;
 constexpr int Regenner501Level = 8;
-constexpr int Chip501 = 25;  // ChipLevels element of chip type 501xtcy
 
 bool ValidRoad(int road) { return road >= 0 && road < pit::Roads; }
 
 // The automap cards draw other roads (and the other world) by setting PitRoad for
-// the time of the drawing, so PitRoad alone does not say the hero stands there: the
-// marker belongs only on the section of the road his own square lies in, in the
-// world he is walking.
+// the time of the drawing, so PitRoad alone does not say the hero stands there.
+// Mended: the marker belongs only on the section of the road his own square lies in,
+// in the world he is walking; it used to be painted on every section a card showed.
 bool HeroOnShownSection(const Game& g, int worldFloor) {
-    return g.Flags(fl::InPits) == -1 && g.CurrentFloor == worldFloor &&
+    return InPitWorld(g) && g.CurrentFloor == worldFloor &&
            pit::RoadOfSquare(g.HeroRow, g.HeroCol) == g.Flags(fl::PitRoad);
 }
 
@@ -80,7 +77,7 @@ void ReDrawCrystalPlatform(Game& g) {
         if (HeroOnShownSection(g, pit::CrystalFloor)) PaintHeroMarker(g, c);
     }
 
-    const int level = g.ChipLevels(Chip501);
+    const int level = g.ChipLevels(chip::Xtcy501);
     if (level >= Creature501Level) Sulphur501(g);
     if (level >= Regenner501Level) Regenner501(g);
 }

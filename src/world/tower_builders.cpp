@@ -88,8 +88,9 @@ constexpr FloorLink kFloorLinks[] = {
     {52, Down, 10}, {51, Up, 10},  {25, Up, 24},  {21, Down, 29}, {16, Down, 32}, {15, Up, 33},
     {41, Down, 24}, {39, Up, 24},  {29, Down, 24}, {27, Up, 24},  {11, Down, 24}, {9, Up, 24},
     {6, Down, 19},  {5, Up, 24},   {2, Down, 19},  {1, Up, 26},   {0, Down, 26},
-    // Nothing lies above the top floor: without this its Up exits would keep whatever
-    // the table held (0, an open stair in a fresh program) and lead out of the tower.
+    // Mended: nothing lies above the top floor. No builder wrote its Up exits, which
+    // kept whatever the table held (0, an open stair in a fresh program) and led out
+    // of the tower.
     {53, Up, 10},
 };
 
@@ -201,7 +202,8 @@ void MapZorvanneTower(Game& g) {
                     if (!shared) g.Exits(f, r, c, d) = 46;
                 }
             }
-    // The caves: every way out of every cave room, the outer walls too, is a cave passage.
+    // The caves: every way out of every cave room is a cave passage.
+    // Kept: the outer walls too, so a cave's outward passages lead off the floor.
     for (int r = 0; r <= 4; ++r)
         for (int c = 0; c <= 5; ++c)
             for (int d = 0; d <= 10; ++d) {

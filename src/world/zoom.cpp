@@ -1,22 +1,15 @@
-// The zoom view: its redraw, the camera's glide after a move with the walking
-// sprite, and the edge scroll.
-#include "world/zoom.h"
-
+// The zoom view: its redraw, the steps of the camera's glide after a move with the
+// walking sprite, and the edge scroll. What follows the glide's arrival is the
+// movement's (movement/glide.cpp).
 #include <algorithm>
 #include <cstdlib>
 
-#include "combat/combat.h"
-#include "movement/input.h"
-#include "movement/movement.h"
-#include "shell/flags.h"
-#include "world/drawing.h"
-#include "world/map_grid.h"
+#include "core/core.h"
+#include "world/world.h"
 
 namespace zorv {
 
 namespace {
-
-bool InPitWorld(const Game& g) { return g.Flags(fl::InPits) != 0; }
 
 int CameraX(const Game& g) { return g.Flags(fl::ZoomCameraX); }
 int CameraY(const Game& g) { return g.Flags(fl::ZoomCameraY); }
@@ -40,8 +33,8 @@ bool Gliding(const Game& g) { return g.timers.enabled("ZOOM_T"); }
 void ReDrawZoomFloor(Game& g) { ReDrawZoomFloor(g, g.CurrentFloor); }
 
 void ReDrawZoomFloor(Game& g, int L) {
-    // The map box shows the pit section while the hero is in a pit world; the tower's
-    // zoom view must not be painted over it.
+    // Mended: the map box shows the pit section while the hero is in a pit world; the
+    // tower's zoom view is not painted over it.
     if (InPitWorld(g)) return;
     if (L < 0 || L > 53) return;
     g.ZoomView = 1;
@@ -60,9 +53,9 @@ void ReDrawZoomFloor(Game& g, int L) {
                    zoom::RoomPixels * g.HeroCol + zoom::CentreX - cx,
                    zoom::RoomPixels * g.HeroRow + zoom::CentreY - cy);
 
-    // The remembered tiles, column by column. Only cells that reach into the window
-    // are painted: the window the camera shows decides, so no strip is left bare
-    // while the camera glides or after it has scrolled.
+    // The remembered tiles, column by column.
+    // Mended: the cells that reach into the window the camera shows are painted, so no
+    // strip is left bare while the camera glides or after it has scrolled.
     for (int i = 0; i < grid::Cols; ++i) {
         const int x = zoom::RoomsLeft + zoom::CellPixels * i - cx;
         if (x + zoom::CellPixels <= 0 || x >= w) continue;
@@ -104,8 +97,8 @@ void SetZoomHero(Game& g) {
 }
 
 void ZoomPaint(Game& g) {
-    // A glide goes on when the player switches to the floor map halfway (the Z key):
-    // the camera still moves, but the zoom view is not painted over the floor map.
+    // Mended: a glide goes on when the player switches to the floor map halfway (the Z
+    // key); the camera still moves, but the zoom view is not painted over the floor map.
     if (InPitWorld(g) || g.ZoomView != 1) return;
     ReDrawZoomFloor(g, g.CurrentFloor);
     const int k = g.WalkFrame;
@@ -115,12 +108,12 @@ void ZoomPaint(Game& g) {
     g.WalkFrame = static_cast<i16>(k ^ 1);
 }
 
-void ZOOM_T_Timer(Game& g) {
+bool GlideStep(Game& g) {
     int cx = CameraX(g), cy = CameraY(g);
     const int tx = g.ZoomTargetX, ty = g.ZoomTargetY;
-    // Every writer keeps the target a multiple of 20 away from the camera; should one
-    // ever fail to, the last step lands on the target instead of stepping past it
-    // forever (the glide would otherwise never end, and no move would be taken again).
+    // Every writer keeps the target a multiple of 20 away from the camera.
+    // Mended: should one ever fail to, the last step lands on the target instead of
+    // stepping past it forever (the glide would never end, and no move be taken again).
     const int sx = std::min(zoom::GlideStep, std::abs(tx - cx));
     const int sy = std::min(zoom::GlideStep, std::abs(ty - cy));
 
@@ -152,28 +145,27 @@ void ZOOM_T_Timer(Game& g) {
         PutCamera(g, cx, cy);
         ZoomPaint(g);
     }
+    return CameraX(g) == g.ZoomTargetX && CameraY(g) == g.ZoomTargetY;
+}
 
-    if (CameraX(g) != g.ZoomTargetX || CameraY(g) != g.ZoomTargetY) return;
-
-    // Arrived: the work that follows every move, then the rest of the world's turn.
-    if (g.timers.has("ZOOM_T")) g.timers.disable("ZOOM_T");
-    // Switched to the floor map during the glide: show the hero in his new room there.
-    if (g.ZoomView == 0 && !InPitWorld(g)) ReDrawCurrentFloor(g, g.CurrentFloor);
-    AfterHeroMoves(g);
-    EntitiesTurn(g);
-    CheckHero(g);
-    g.ZoomMovePending = 0;
+void SetScroll(Game& g) {
+    if (g.timers.has("SCROLL_T")) g.timers.disable("SCROLL_T");
+    g.ZoomHeroX = Sat16(g.ZoomHeroX + g.ScrollShiftX);
+    g.ZoomHeroY = Sat16(g.ZoomHeroY + g.ScrollShiftY);
+    g.ScrollShiftX = 0;
+    g.ScrollShiftY = 0;
 }
 
 void SCROLL_T_Timer(Game& g) {
-    // A scroll left running when the view changed (to the floor map or a pit section)
-    // is committed and ends; it never paints the zoom view over another view.
+    // Mended: a scroll left running when the view changed (to the floor map or a pit
+    // section) is committed and ends; it never paints the zoom view over another view.
     if (g.ZoomView != 1 || InPitWorld(g)) {
         SetScroll(g);
         g.EdgeScroll = 0;
         return;
     }
-    // The glide owns the camera while it runs: the scroll waits.
+    // Mended: the glide owns the camera while it runs; the scroll waits instead of
+    // moving the camera under it.
     if (Gliding(g)) return;
 
     const Canvas& c = g.ui.canvas("Level");

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "movement/walk_fixture.h"
-#include "platform/colour.h"
+#include "support/quiet_world.h"
+#include "core/colour.h"
 
 namespace zorv::test {
 namespace {
 
 constexpr int N = 2, E = 4, Up = 9;
 
-void Refuse(WalkGame& w, int dir) {
+void Refuse(QuietWorld& w, int dir) {
     SetMove(w.g, dir);
     w.g.RunEvent([&] { Blocked(w.g); });
 }
@@ -23,7 +23,7 @@ TEST(Blocked, MarkerOfEveryDirectionOnTheFloorMap) {
     const int offset[11][2] = {{0, 0},   {-40, -40}, {0, -40}, {40, -40}, {40, 0},  {40, 40},
                                {0, 40},  {-40, 40},  {-40, 0}, {-20, -20}, {20, 20}};
     for (int dir = 1; dir <= 10; ++dir) {
-        WalkGame w;
+        QuietWorld w;
         Game& g = w.g;
         w.Place(8, 2, 2);
         w.Code(dir, 3);
@@ -42,7 +42,7 @@ TEST(Blocked, MarkerOfEveryDirectionOnTheFloorMap) {
 }
 
 TEST(Blocked, ZoomViewPaintsZoomTilesButRemembersTheFloorMapCell) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(8, 2, 2);
     g.ZoomView = 1;
@@ -58,7 +58,7 @@ TEST(Blocked, ZoomViewPaintsZoomTilesButRemembersTheFloorMapCell) {
 }
 
 TEST(Blocked, UpAndDownMarkersSitOnTheLadderCells) {
-    WalkGame w;
+    QuietWorld w;
     w.Place(8, 0, 0);
     Refuse(w, Up);
     EXPECT_EQ(w.g.MapGrid(8, 1, 1), 28);
@@ -95,7 +95,7 @@ TEST(Blocked, WordingByCode) {
     };
     for (const Row& r : rows) {
         for (int zoom : {0, 1}) {
-            WalkGame w;
+            QuietWorld w;
             Game& g = w.g;
             w.Place(35, 0, 2);
             g.ZoomView = static_cast<i16>(zoom);
@@ -115,7 +115,7 @@ TEST(Blocked, WordingByCode) {
 }
 
 TEST(Blocked, GreyStaysForLaterLines) {
-    WalkGame w;
+    QuietWorld w;
     w.Place(8, 2, 2);
     ASSERT_EQ(w.g.Flags(fl::PromptColour), 14);
     w.Code(E, 5);
@@ -127,7 +127,7 @@ TEST(Blocked, GreyStaysForLaterLines) {
 // --- The pits ---
 
 TEST(SulphurBlock, BoulderMarkerAtTheRoadPlace) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     // The north-west corner square of the Crystal Platforms, stepping North-west.
     g.Flags(fl::InPits) = -1;
@@ -156,7 +156,7 @@ TEST(SulphurBlock, BoulderMarkerAtTheRoadPlace) {
 }
 
 TEST(SulphurBlock, OtherCodesForgetTheCell) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     g.Flags(fl::InPits) = -1;
     g.CurrentFloor = 2;

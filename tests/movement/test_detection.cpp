@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "movement/detection.h"
-#include "movement/exit_codes.h"
-#include "movement/walk_fixture.h"
+#include "core/exit_codes.h"
+#include "support/quiet_world.h"
 
 namespace zorv::test {
 namespace {
@@ -18,7 +18,7 @@ constexpr int NW = 1, N = 2, NE = 3, E = 4, SE = 5, S = 6, SW = 7, W = 8, Up = 9
 constexpr int Wall = 3;
 
 // The hero in room (2, 3) of a tower floor, every way of it a wall.
-void TowerRoom(WalkGame& w, int floor) {
+void TowerRoom(QuietWorld& w, int floor) {
     w.Place(floor, 2, 3);
     w.g.Flags(fl::InPits) = 0;
     for (int d = 1; d <= 10; ++d) w.Code(d, Wall);
@@ -26,7 +26,7 @@ void TowerRoom(WalkGame& w, int floor) {
 
 // The hero on pit square (1, 8) of the Sulphur Pits (floor 2) or of the Crystal
 // Platforms (floor 11), both layers walled all round.
-void PitSquare(WalkGame& w, int floor) {
+void PitSquare(QuietWorld& w, int floor) {
     w.g.CurrentFloor = static_cast<i16>(floor);
     w.g.HeroRow = 1;
     w.g.HeroCol = 8;
@@ -36,7 +36,7 @@ void PitSquare(WalkGame& w, int floor) {
         w.g.PitExits(1, 1 + 5, 8 + 6, d) = ex::CrystalWall;
     }
 }
-void PitCode(WalkGame& w, int layer, int d, int code) { w.g.PitExits(layer, 1 + 5, 8 + 6, d) = static_cast<i16>(code); }
+void PitCode(QuietWorld& w, int layer, int d, int code) { w.g.PitExits(layer, 1 + 5, 8 + 6, d) = static_cast<i16>(code); }
 
 TEST(DetectionRange, EachPlaceAsksForItsOwnChips) {
     struct Case {
@@ -55,7 +55,7 @@ TEST(DetectionRange, EachPlaceAsksForItsOwnChips) {
         {11, true, 3, true},   {11, true, 4, true},  {11, true, 5, true},   {11, true, 6, false},
         {11, false, 1, false},
     };
-    WalkGame w;
+    QuietWorld w;
     for (const Case& c : cases) {
         w.g.CurrentFloor = static_cast<i16>(c.floor);
         w.g.Flags(fl::InPits) = c.pits ? -1 : 0;
@@ -66,21 +66,21 @@ TEST(DetectionRange, EachPlaceAsksForItsOwnChips) {
 
 struct ExitsCase {
     const char* name;
-    std::function<void(WalkGame&)> where;
+    std::function<void(QuietWorld&)> where;
     int chips;
     std::string caption;
     int fore, back;  // palette numbers
 };
 
-std::function<void(WalkGame&)> Tower(int floor, std::vector<std::pair<int, int>> codes) {
-    return [floor, codes](WalkGame& w) {
+std::function<void(QuietWorld&)> Tower(int floor, std::vector<std::pair<int, int>> codes) {
+    return [floor, codes](QuietWorld& w) {
         TowerRoom(w, floor);
         for (auto [d, code] : codes) w.Code(d, code);
     };
 }
-std::function<void(WalkGame&)> Pit(int floor, std::vector<std::pair<int, int>> layer0,
+std::function<void(QuietWorld&)> Pit(int floor, std::vector<std::pair<int, int>> layer0,
                                    std::vector<std::pair<int, int>> layer1) {
-    return [=](WalkGame& w) {
+    return [=](QuietWorld& w) {
         PitSquare(w, floor);
         for (auto [d, code] : layer0) PitCode(w, 0, d, code);
         for (auto [d, code] : layer1) PitCode(w, 1, d, code);
@@ -131,7 +131,7 @@ const std::vector<ExitsCase> ExitsCases = {
 };
 
 TEST(Check201, CaptionAndColoursByPlaceCodesAndChips) {
-    WalkGame w;
+    QuietWorld w;
     for (const ExitsCase& c : ExitsCases) {
         c.where(w);
         w.g.ChipLevels(14) = static_cast<i16>(c.chips);
@@ -144,7 +144,7 @@ TEST(Check201, CaptionAndColoursByPlaceCodesAndChips) {
 }
 
 TEST(Check201, ReadsOnlyTheHerosRoomAndTheDisplaysOwnChips) {
-    WalkGame w;
+    QuietWorld w;
     TowerRoom(w, 8);
     w.g.Exits(8, 2, 4, N) = 0;   // the room east of his
     w.g.Exits(9, 2, 3, N) = 0;   // the room above
@@ -192,7 +192,7 @@ void MarkLabels(Game& g) {
 }
 
 struct Floor12 {
-    WalkGame w;
+    QuietWorld w;
     Floor12() {
         TowerRoom(w, 12);
         MarkLabels(w.g);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "movement/exit_codes.h"
+#include "core/exit_codes.h"
 
 namespace zorv {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "movement/walk_fixture.h"
+#include "support/quiet_world.h"
 
 namespace zorv::test {
 namespace {
@@ -139,7 +139,7 @@ class TowerRule : public ::testing::TestWithParam<TowerCase> {};
 
 TEST_P(TowerRule, ActsAsItsRuleSays) {
     const TowerCase& c = GetParam();
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(c.floor, 2, 2);
     w.Code(c.dir, c.code);
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Gate, TowerRule, ::testing::ValuesIn(TowerCases()),
                          });
 
 TEST(Gate, TrapEscapeKeptByARefusedUpSpentByTheTrapStep) {
-    WalkGame w;
+    QuietWorld w;
     w.Place(8, 2, 2);
     w.Code(Up, 99);
     w.Code(E, 36);
@@ -199,7 +199,7 @@ TEST(Gate, TrapEscapeKeptByARefusedUpSpentByTheTrapStep) {
 // refuse them as walls or hand them to another rule.
 TEST(Gate, CaveVortexAndWindowCodesAreNotWalls) {
     for (int code : {98, 1, 35, 65}) {
-        WalkGame w;
+        QuietWorld w;
         w.Place(code == 98 ? 28 : 34, 2, 5);
         w.Code(E, code);
         w.Step(E);
@@ -213,7 +213,7 @@ TEST(Gate, CaveVortexAndWindowCodesAreNotWalls) {
 
 // Under the spell a window code is no climb: it is the way out of the tower.
 TEST(Gate, WalkingThroughAnOuterWindowIsAFall) {
-    WalkGame w;
+    QuietWorld w;
     w.Place(20, 2, 5);
     w.Code(E, 35);
     w.g.Flags(fl::WalkThroughWalls) = -1;
@@ -232,7 +232,7 @@ TEST(Gate, WalkingThroughAnOuterWindowIsAFall) {
 }
 
 TEST(Gate, DeadHeroStopsTheGate) {
-    WalkGame w;
+    QuietWorld w;
     w.Place(8, 2, 2);
     w.Code(E, 0);
     SetMove(w.g, E);
@@ -244,7 +244,7 @@ TEST(Gate, DeadHeroStopsTheGate) {
 }
 
 TEST(Gate, NoDirectionNoStep) {
-    WalkGame w;
+    QuietWorld w;
     w.Place(8, 2, 2);
     w.g.MoveDirection = 0;
     w.g.RunEvent([&] { CanHeroMove(w.g); });
@@ -254,7 +254,7 @@ TEST(Gate, NoDirectionNoStep) {
 
 // In the zoom view the move waits for the glide: nothing is counted yet.
 TEST(Gate, ZoomViewMoveLeavesTheWorkToTheGlide) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(8, 2, 1);
     g.ZoomView = 1;
@@ -273,7 +273,7 @@ TEST(Gate, ZoomViewMoveLeavesTheWorkToTheGlide) {
 
 // A new game starts in the zoom view: the step completes when the glide arrives.
 TEST(Gate, ZoomViewStepCountsWhenTheGlideArrives) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(8, 2, 1);
     g.ZoomView = 1;
@@ -298,7 +298,7 @@ TEST(Gate, ZoomViewStepCountsWhenTheGlideArrives) {
 // A refusal that paints no marker must not leave a glide target behind: the next
 // step would glide diagonally toward a room the hero never entered.
 TEST(Gate, ZoomViewRefusalLeavesTheTargetOnTheCamera) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(2, 2, 2);
     g.ZoomView = 1;
@@ -330,7 +330,7 @@ class PitRule : public ::testing::TestWithParam<PitCase> {};
 
 TEST_P(PitRule, ActsAsItsRuleSays) {
     const PitCase& c = GetParam();
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     g.Flags(fl::InPits) = -1;
     g.CurrentFloor = static_cast<i16>(c.floor);
@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The P3 refusals print only their own line.
 TEST(Gate, PitRefusalIsOneLine) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     g.Flags(fl::InPits) = -1;
     g.CurrentFloor = 2;
@@ -426,7 +426,7 @@ TEST(MoveSecret, SoundAndDialogByPlace) {
         {11, E, true, nullptr},
     };
     for (const SecretCase& c : cases) {
-        WalkGame w;
+        QuietWorld w;
         Game& g = w.g;
         g.CurrentFloor = static_cast<i16>(c.floor);
         g.MoveDirection = static_cast<i16>(c.dir);
@@ -444,7 +444,7 @@ TEST(MoveSecret, SoundAndDialogByPlace) {
 }
 
 TEST(MoveSecret, EitherOfTwoSounds) {
-    WalkGame w;
+    QuietWorld w;
     w.g.CurrentFloor = 16;
     w.g.rnd.Queue(0.49);
     w.g.rnd.Queue(0.5);
@@ -476,7 +476,7 @@ TEST(WallMonitor, HintByDrawAndProgress) {
         {0.7, [](Game& g) { g.Flags(fl::LeftHandDamage) = 9; }, " Get a Left Hand Damage of 10+ with 104xtcy chips using PEARLS!"},
     };
     for (const Case& c : cases) {
-        WalkGame w;
+        QuietWorld w;
         c.prepare(w.g);
         w.g.rnd.Queue(c.draw);
         WallMonitor(w.g);
@@ -491,7 +491,7 @@ TEST(WallMonitor, HintByDrawAndProgress) {
 }
 
 TEST(WallMonitor, StaminaAbove199AsksForAccuracy) {
-    WalkGame w;
+    QuietWorld w;
     w.g.Initiative(11) = 20;  // the hero's initiative feeds his maximum stamina
     ASSERT_GT(MaxStamina(w.g), 199);
     w.g.rnd.Queue(0.0);
@@ -520,7 +520,7 @@ TEST(SetMove, FillsTheRecordOfEachDirection) {
         {10, 0, 0, 20, 20, 32, 32, -1, -2, 7, "You climb Down to the next floor of Zorvanne Tower ..."},
     };
     for (const Row& r : rows) {
-        WalkGame w;
+        QuietWorld w;
         Game& g = w.g;
         g.Flags(fl::ZoomCameraX) = 320;
         g.Flags(fl::ZoomCameraY) = 480;
@@ -543,7 +543,7 @@ TEST(SetMove, FillsTheRecordOfEachDirection) {
 }
 
 TEST(SetMove, OnlyTenDirections) {
-    WalkGame w;
+    QuietWorld w;
     EXPECT_THROW(SetMove(w.g, 0), std::out_of_range);
     EXPECT_THROW(SetMove(w.g, 11), std::out_of_range);
 }

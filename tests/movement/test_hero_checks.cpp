@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "movement/walk_fixture.h"
-#include "movement/wisdom.h"
-#include "platform/colour.h"
+#include "support/quiet_world.h"
+#include "movement/movement.h"
+#include "core/colour.h"
 
 namespace zorv::test {
 namespace {
 
-void Check(WalkGame& w) { w.g.RunEvent([&] { CheckHero(w.g); }); }
+void Check(QuietWorld& w) { w.g.RunEvent([&] { CheckHero(w.g); }); }
 
 // The dialogs shown, as "caption|header".
-std::vector<std::string> Dialogs(WalkGame& w) {
+std::vector<std::string> Dialogs(QuietWorld& w) {
     std::vector<std::string> out;
     for (const auto& d : w.ui.windows) out.push_back(d.caption + "|" + d.header);
     return out;
@@ -77,7 +77,7 @@ std::vector<HintCase> HintCases() {
 
 TEST(CheckHero, MilestoneHints) {
     for (const HintCase& c : HintCases()) {
-        WalkGame w;
+        QuietWorld w;
         Game& g = w.g;
         w.Place(c.floor, c.row, c.col);
         g.Flags(fl::MoveCount) = static_cast<i16>(c.moves);
@@ -105,7 +105,7 @@ TEST(CheckHero, HintTextsAndStyle) {
         {55, 4, Clear({}), {" You must try going UP in every room."}},
     };
     for (const Row& r : rows) {
-        WalkGame w;
+        QuietWorld w;
         Game& g = w.g;
         w.Place(r.floor, 2, 2);
         g.Flags(fl::MoveCount) = static_cast<i16>(r.moves);
@@ -121,7 +121,7 @@ TEST(CheckHero, HintTextsAndStyle) {
 }
 
 TEST(CheckHero, TheHintRepeatsWhileTheMoveCountStands) {
-    WalkGame w;
+    QuietWorld w;
     w.Place(3, 2, 2);
     w.g.Flags(fl::MoveCount) = 10;
     w.g.Flags(fl::DayNumber) = 0;
@@ -132,7 +132,7 @@ TEST(CheckHero, TheHintRepeatsWhileTheMoveCountStands) {
 }
 
 TEST(CheckHero, LeftFloor2IsSetOffFloor2AndNeverCleared) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     g.Flags(fl::LeftFloor2) = 0;
     w.Place(2, 3, 0);
@@ -150,7 +150,7 @@ TEST(CheckHero, LeftFloor2IsSetOffFloor2AndNeverCleared) {
 // Derived values
 
 struct HeroValues : ::testing::Test {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     void SetUp() override {
         w.Place(8, 2, 2);

@@ -17,15 +17,15 @@
 #include "characters/characters.h"
 #include "chips/chips.h"
 #include "menus/menus.h"
-#include "movement/input.h"
+#include "movement/compass.h"
 #include "movement/movement.h"
-#include "movement/zoning.h"
 #include "saves/saves.h"
-#include "shell/flags.h"
-#include "shell/shell.h"
+#include "core/flags.h"
+#include "app/app.h"
+#include "core/core.h"
+#include "newgame/newgame.h"
 #include "support/game_fixture.h"
-#include "world/drawing.h"
-#include "world/zoom.h"
+#include "world/world.h"
 
 namespace zorv {
 namespace {
@@ -48,7 +48,7 @@ fs::path SoundFolder() {
 class InputTest : public ::testing::Test {
 protected:
     InputTest() : folder_(SoundFolder()), t(folder_) {
-        RegisterTimers(g());
+        WireGame(g());
         InitialSetup(g());
         t.ui.sounds.clear();
     }
@@ -128,56 +128,7 @@ protected:
 // ---------------------------------------------------------------------------------
 // Hotkeys
 
-TEST(HotkeyTable, EveryLetterInEitherCaseReachesItsCommand) {
-    struct Case {
-        char key;
-        const char* call;
-        void (*run)(Game&);  // nullptr where the call takes an argument
-    };
-    const std::vector<Case> cases = {
-        {'A', "mnuCompActI_Click", mnuCompActI_Click},
-        {'B', "mnuAdvBrain_Click", mnuAdvBrain_Click},
-        {'C', "mnuCompActC_Click", mnuCompActC_Click},
-        {'D', "ActivateItems(\"Down Automap\")", nullptr},
-        {'E', "mnuCompExch_Click", mnuCompExch_Click},
-        {'F', "mnuFileDream_Click", mnuFileDream_Click},
-        {'G', "PlaySound(1, 34)", nullptr},
-        {'H', "mnuSetKey_Click", mnuSetKey_Click},
-        {'I', "mnuEssPossess_Click", mnuEssPossess_Click},
-        {'J', "mnuEssJewel_Click", mnuEssJewel_Click},
-        {'K', "AttackEntity(3)", nullptr},
-        {'L', "LaunchItems", LaunchItems},
-        {'M', "mnuAdvNight_Click", mnuAdvNight_Click},
-        {'N', "PlaySound(1, 34)", nullptr},
-        {'O', "mnuAdvOccult_Click", mnuAdvOccult_Click},
-        {'P', "mnuCompPut_Click", mnuCompPut_Click},
-        {'Q', "mnuEssQuest_Click", mnuEssQuest_Click},
-        {'R', "mnuCompRead_Click", mnuCompRead_Click},
-        {'S', "mnuCompSpeak_Click", mnuCompSpeak_Click},
-        {'T', "mnuCompTake_Click", mnuCompTake_Click},
-        {'U', "ActivateItems(\"Up Automap\")", nullptr},
-        {'V', "mnuAdvVictims_Click", mnuAdvVictims_Click},
-        {'W', "mnuEssWisdom_Click", mnuEssWisdom_Click},
-        {'X', "mnuEssXtcy_Click", mnuEssXtcy_Click},
-        {'Y', "CheckChips(0)", nullptr},
-        {'Z', "Zone(0)", nullptr},
-    };
-    ASSERT_EQ(cases.size(), 26u);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        const InputCommand* upper = HotkeyCommand(c.key);
-        const InputCommand* lower = HotkeyCommand(c.key - 'A' + 'a');
-        ASSERT_NE(upper, nullptr);
-        EXPECT_EQ(upper, lower);
-        EXPECT_STREQ(upper->call, c.call);
-        ASSERT_NE(upper->run, nullptr);
-        if (c.run) {
-            EXPECT_EQ(upper->run, c.run);
-        }
-    }
-    for (int other : std::initializer_list<int>{0, '0', '9', '@', '[', '`', '{', ' ', 27, 13, 200, -1})
-        EXPECT_EQ(HotkeyCommand(other), nullptr) << other;
-}
+// What every letter does is played in tests/scripts/hotkeys.zs.
 
 TEST_F(InputTest, GAndNOnlyPlayTheRefusalSoundAndWait) {
     for (char k : {'g', 'G', 'n', 'N'}) {
@@ -638,52 +589,8 @@ TEST(CompassButtons, CellBoundsAndGaps) {
     }
 }
 
-TEST(CompassButtons, CommandsAndMovesOfEveryButton) {
-    struct Case {
-        int row, col;
-        const char* left;
-        void (*leftRun)(Game&);
-        const char* right;
-        void (*rightRun)(Game&);
-    };
-    const std::vector<Case> commands = {
-        {1, 4, "mnuEssWisdom_Click", mnuEssWisdom_Click, "mnuEssQuest_Click", mnuEssQuest_Click},
-        {1, 5, "mnuAdvNight_Click", mnuAdvNight_Click, "mnuAdvVictims_Click", mnuAdvVictims_Click},
-        {2, 3, "Zone(0)", nullptr, "mnuCompMap_Click", mnuCompMap_Click},
-        {2, 4, "LaunchItems", LaunchItems, "mnuAdvOccult_Click", mnuAdvOccult_Click},
-        {2, 5, "SpeakVips", SpeakVips, "mnuCompActC_Click", mnuCompActC_Click},
-        {3, 4, "TakeItems", TakeItems, "ActivateHardware", ActivateHardware},
-        {3, 5, "mnuEssItems_Click", mnuEssItems_Click, "mnuEssJewel_Click", mnuEssJewel_Click},
-    };
-    for (const Case& c : commands) {
-        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
-        const CompassButton b{c.row, c.col};
-        EXPECT_EQ(CompassMove(b), 0);
-        for (int button : {LeftButton, 4, 0}) {
-            const InputCommand* l = CompassCommand(b, button);
-            ASSERT_NE(l, nullptr);
-            EXPECT_STREQ(l->call, c.left);
-            if (c.leftRun) {
-                EXPECT_EQ(l->run, c.leftRun);
-            }
-        }
-        const InputCommand* r = CompassCommand(b, RightButton);
-        ASSERT_NE(r, nullptr);
-        EXPECT_STREQ(r->call, c.right);
-        EXPECT_EQ(r->run, c.rightRun);
-    }
-    const int moves[3][4] = {{1, 2, 3, 9}, {8, 0, 4, 0}, {7, 6, 5, 10}};
-    for (int row = 1; row <= 3; ++row)
-        for (int col = 0; col <= 3; ++col) {
-            const CompassButton b{row, col};
-            EXPECT_EQ(CompassMove(b), moves[row - 1][col]) << row << "," << col;
-            if (!(row == 2 && col == 3)) {
-                EXPECT_EQ(CompassCommand(b, LeftButton), nullptr) << row << "," << col;
-            }
-        }
-    EXPECT_EQ(CompassMove(CompassButton{}), 0);
-    EXPECT_EQ(CompassCommand(CompassButton{}, LeftButton), nullptr);
-}
+// What every button does with either mouse button is played in
+// tests/scripts/compass_buttons.zs.
 
 TEST_F(InputTest, CompassMoveButtonsScanWithTheRightButtonAndMoveWithTheLeft) {
     struct Case {

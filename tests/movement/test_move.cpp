@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "combat/combat.h"
-#include "movement/walk_fixture.h"
-#include "platform/colour.h"
+#include "support/quiet_world.h"
+#include "core/colour.h"
 
 namespace zorv::test {
 namespace {
@@ -16,13 +16,13 @@ namespace {
 constexpr int NW = 1, E = 4, SE = 5, W = 8, Up = 9, Down = 10;
 
 // A move the gate has accepted, carried out by itself.
-void Move(WalkGame& w, int dir) {
+void Move(QuietWorld& w, int dir) {
     SetMove(w.g, dir);
     w.g.RunEvent([&] { MoveHero(w.g); });
 }
 
 TEST(MoveHero, StepEastOnTheFloorMap) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(2, 3, 0);
     w.Code(E, 47);
@@ -46,7 +46,7 @@ TEST(MoveHero, StepEastOnTheFloorMap) {
 }
 
 TEST(MoveHero, DiagonalStepsOfFloorsFiveAndSix) {
-    WalkGame w;
+    QuietWorld w;
     w.Place(5, 1, 1);
     w.Code(SE, 49);
     Move(w, SE);
@@ -86,7 +86,7 @@ TEST(PassageTile, ByCodeChipsAndFloor) {
 }
 
 TEST(MoveHero, PassageNeedsTheChipsItAsksFor) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(18, 2, 2);
     w.Code(Down, 17);
@@ -101,7 +101,7 @@ TEST(MoveHero, PassageNeedsTheChipsItAsksFor) {
 }
 
 TEST(MoveHero, ScribeCardMarksTheRoomLeftOnTheFloorBelow) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(8, 2, 2);
     w.Code(Up, 0);
@@ -129,7 +129,7 @@ TEST(MoveHero, FloorLabelsAfterUpAndDown) {
         {17, Down, " 14 ", " Abbey of Saints "}, {32, Up, " 31 ", " House of Mirrors "}, {9, Up, " 8 ", " Caves "},
     };
     for (const Row& r : rows) {
-        WalkGame w;
+        QuietWorld w;
         w.g.form["Label16"].visible = false;
         w.Place(r.from, 2, 2);
         w.Code(r.dir, 0);
@@ -142,7 +142,7 @@ TEST(MoveHero, FloorLabelsAfterUpAndDown) {
 }
 
 TEST(MoveHero, ASideStepLeavesTheFloorLabelsAlone) {
-    WalkGame w;
+    QuietWorld w;
     w.g.form["Label8"].caption = "unchanged";
     w.Place(8, 2, 2);
     w.Code(E, 0);
@@ -151,7 +151,7 @@ TEST(MoveHero, ASideStepLeavesTheFloorLabelsAlone) {
 }
 
 TEST(MoveHero, EveryCompletedStepSpendsTrapEscape) {
-    WalkGame w;
+    QuietWorld w;
     w.Place(8, 2, 2);
     w.Code(E, 36);
     w.g.Flags(fl::TrapEscape) = -1;
@@ -162,7 +162,7 @@ TEST(MoveHero, EveryCompletedStepSpendsTrapEscape) {
 // --- The fall and the death ---
 
 TEST(MoveHero, SteppingOffTheGridIsAFallToDeath) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(20, 2, 0);
     w.Code(W, 35);
@@ -195,7 +195,7 @@ TEST(MoveHero, SteppingOffTheGridIsAFallToDeath) {
 }
 
 TEST(YouAreDead, StopsTheGameRecreatesTheWorldAndEndsTheAction) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(20, 2, 2);
     g.Flags(fl::MoveCount) = 500;
@@ -253,7 +253,7 @@ TEST(YouAreDead, StopsTheGameRecreatesTheWorldAndEndsTheAction) {
 }
 
 TEST(YouAreDead, LoadGameLeavesTheLabelsToTheLoad) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     g.form["Label1"].caption = "old";
     g.form["Label8"].caption = "old";
@@ -267,7 +267,7 @@ TEST(YouAreDead, LoadGameLeavesTheLabelsToTheLoad) {
 
 // A death in the middle of preparing a list shows its own dialog, not the list.
 TEST(YouAreDead, DeathRollStartsFromAFreshDialog) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     g.Dlg().caption = "Put Item";
     g.Dlg().lines.push_back("stale");
@@ -282,7 +282,7 @@ TEST(YouAreDead, DeathRollStartsFromAFreshDialog) {
 // --- The zoom view ---
 
 TEST(MoveHero, ZoomViewSideStepWaitsForTheGlide) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(2, 2, 1);
     g.ZoomView = 1;
@@ -304,7 +304,7 @@ TEST(MoveHero, ZoomViewSideStepWaitsForTheGlide) {
 }
 
 TEST(MoveHero, ZoomViewFloorChangeShowsTheStandingHero) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(8, 2, 2);
     g.ZoomView = 1;
@@ -327,7 +327,7 @@ TEST(MoveHero, RegennerTimersFollowTheFloorReached) {
     };
     const Row rows[] = {{8, 2, true}, {7, 2, false}, {16, 11, false}, {17, 11, true}, {24, 3, false}, {8, 11, false}};
     for (const Row& r : rows) {
-        WalkGame w;
+        QuietWorld w;
         Game& g = w.g;
         g.Flags(fl::QuestNumber) = static_cast<i16>(r.quest);
         w.Place(r.floorReached - 1, 2, 2);
@@ -348,7 +348,7 @@ TEST(MoveHero, RegennerTimersFollowTheFloorReached) {
 
 // Restarting a running regenner timer on every step would keep it from ever firing.
 TEST(MoveHero, RunningRegennerTimersAreLeftAlone) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     g.Flags(fl::QuestNumber) = 9;
     w.Place(2, 2, 2);
@@ -374,7 +374,7 @@ TEST(AfterHeroMoves, CountsAndEndsTheDay) {
         {32767, 32767, 32767, 32767},  // the count saturates instead of wrapping
     };
     for (const Row& r : rows) {
-        WalkGame w;
+        QuietWorld w;
         w.g.Flags(fl::MoveCount) = static_cast<i16>(r.count);
         w.g.Flags(fl::DayEndMove) = static_cast<i16>(r.dayEnd);
         w.g.RunEvent([&] { AfterHeroMoves(w.g); });
@@ -398,7 +398,7 @@ TEST(SetTower, NamesTheArea) {
         {28, " Caves "},         {40, " Caves "},             {53, " Zorvanne Tower "},
     };
     for (const Row& r : rows) {
-        WalkGame w;
+        QuietWorld w;
         w.g.form["Label16"].visible = false;
         w.g.form["Label16"].fore = 0x123456;
         SetTower(w.g, r.L);

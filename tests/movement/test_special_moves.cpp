@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "movement/walk_fixture.h"
-#include "platform/colour.h"
-#include "shell/shell.h"
+#include "support/quiet_world.h"
+#include "core/colour.h"
+#include "app/app.h"
+#include "core/core.h"
+#include "newgame/newgame.h"
 
 namespace zorv::test {
 namespace {
@@ -20,7 +22,7 @@ constexpr int N = 2, E = 4, S = 6, W = 8, Up = 9, Down = 10;
 std::string Msg(const std::string& text) { return "msg  ~  " + text; }
 
 // One special move as the gate calls it, after the input has filled the move record.
-void Special(WalkGame& w, int dir, void (*move)(Game&)) {
+void Special(QuietWorld& w, int dir, void (*move)(Game&)) {
     SetMove(w.g, dir);
     w.g.HeroAlive = -1;
     w.g.RunEvent([&] { move(w.g); });
@@ -60,7 +62,7 @@ std::vector<std::string> BeforeDeath(const std::vector<std::string>& t) {
 // Caves
 
 TEST(CaveMove, CompassStepLeadsOnFromFiveUp) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(28, 2, 2);
     w.Code(E, 98);
@@ -76,7 +78,7 @@ TEST(CaveMove, CompassStepLeadsOnFromFiveUp) {
 
 TEST(CaveMove, CompassStepBelowFiveEndsInDebrisAndMarksNothing) {
     for (double f : {0.0, 0.49}) {
-        WalkGame w;
+        QuietWorld w;
         Game& g = w.g;
         w.Place(28, 2, 2);
         w.Code(E, 98);
@@ -104,7 +106,7 @@ TEST(CaveMove, UpAndDownNeverLeadOnAndMarkTheLadder) {
     };
     for (const Row r : {Row{Up, 220, 220, 28}, Row{Down, 260, 260, 29}}) {
         for (double f : {0.0, 0.99}) {
-            WalkGame w;
+            QuietWorld w;
             Game& g = w.g;
             w.Place(10, 2, 2);
             w.Code(r.dir, 98);
@@ -122,7 +124,7 @@ TEST(CaveMove, UpAndDownNeverLeadOnAndMarkTheLadder) {
 }
 
 TEST(CaveMove, ZoomViewRefusalPaintsZoomTilesAndStartsNoGlide) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(40, 2, 2);
     g.ZoomView = 1;
@@ -148,7 +150,7 @@ TEST(CaveMove, ZoomViewRefusalPaintsZoomTilesAndStartsNoGlide) {
 
 // A refused cave step still ends in the hero's checks (his highest floor follows him).
 TEST(CaveMove, ThroughTheGateARefusalStillRunsTheHeroChecks) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(28, 2, 2);
     w.Code(E, 98);
@@ -167,7 +169,7 @@ TEST(CaveMove, ThroughTheGateARefusalStillRunsTheHeroChecks) {
 
 TEST(Vortex, TheAuraStopsTheHeroButTheVortexIsMarked) {
     for (double f : {0.34, 0.99}) {
-        WalkGame w;
+        QuietWorld w;
         Game& g = w.g;
         w.Place(8, 2, 2);
         w.Code(E, 1);
@@ -188,7 +190,7 @@ TEST(Vortex, TheAuraStopsTheHeroButTheVortexIsMarked) {
 }
 
 TEST(Vortex, TheAuraInTheZoomViewStartsNoGlide) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(8, 2, 2);
     g.ZoomView = 1;
@@ -204,7 +206,7 @@ TEST(Vortex, TheAuraInTheZoomViewStartsNoGlide) {
 }
 
 TEST(Vortex, TeleportToARandomRoomOfTheFloor) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(8, 2, 2);
     w.Code(W, 1);
@@ -241,7 +243,7 @@ TEST(Vortex, TeleportToARandomRoomOfTheFloor) {
 }
 
 TEST(Vortex, MayLandInTheVeryRoomHeStoodIn) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(8, 2, 2);
     w.Code(E, 1);
@@ -255,7 +257,7 @@ TEST(Vortex, MayLandInTheVeryRoomHeStoodIn) {
 
 TEST(Vortex, AFailureKillsWithoutNineChipsOf301) {
     for (int chips : {0, 8}) {
-        WalkGame w;
+        QuietWorld w;
         Game& g = w.g;
         w.Place(8, 2, 2);
         w.Code(E, 1);
@@ -278,7 +280,7 @@ TEST(Vortex, AFailureKillsWithoutNineChipsOf301) {
 
 TEST(Vortex, NineChipsOf301OverrideTheFailureOnAnyFloor) {
     for (int floor : {8, 45}) {
-        WalkGame w;
+        QuietWorld w;
         Game& g = w.g;
         w.Place(floor, 2, 2);
         w.Code(E, 1);
@@ -297,7 +299,7 @@ TEST(Vortex, NineChipsOf301OverrideTheFailureOnAnyFloor) {
 }
 
 TEST(Vortex, ThroughTheGateTheTeleportIsCountedOnce) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(8, 2, 2);
     w.Code(E, 1);
@@ -315,7 +317,7 @@ TEST(Vortex, ThroughTheGateTheTeleportIsCountedOnce) {
 
 TEST(Window, WithoutTheFlyingCapeTheFallIsCertain) {
     for (int code : {35, 65}) {
-        WalkGame w;
+        QuietWorld w;
         Game& g = w.g;
         w.Place(20, 2, 5);
         w.Code(E, code);
@@ -331,7 +333,7 @@ TEST(Window, WithoutTheFlyingCapeTheFallIsCertain) {
 }
 
 TEST(Window, TheArchangelTakesOneInFive) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(20, 2, 5);
     w.Code(E, 35);
@@ -348,7 +350,7 @@ TEST(Window, TheArchangelTakesOneInFive) {
 }
 
 TEST(Window, OutsideTheHouseTheGlideLeavesEverythingAsItWas) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(20, 2, 5);
     w.Code(E, 35);
@@ -373,7 +375,7 @@ TEST(Window, OutsideTheHouseTheGlideLeavesEverythingAsItWas) {
 }
 
 TEST(Window, TheZoomViewMarkerAndNoGlide) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(20, 0, 3);
     g.ZoomView = 1;
@@ -404,7 +406,7 @@ TEST(Window, AroundTheHouseOfMirrors) {
         {36, 3, 0, W, 0.99, 4, 0},  // west side
     };
     for (const Row& r : rows) {
-        WalkGame w;
+        QuietWorld w;
         Game& g = w.g;
         w.Place(r.floor, r.row, r.col);
         w.Code(r.dir, 65);
@@ -440,7 +442,7 @@ TEST(Window, AroundTheHouseOfMirrors) {
 // The room glided into is seen: the zoom view drawn on arrival shows the hero there
 // rather than the black of an unknown room.
 TEST(Window, TheHouseGlideMarksTheRoomReachedAsSeen) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(35, 0, 0);
     w.Code(W, 65);
@@ -457,7 +459,7 @@ TEST(Window, TheHouseGlideMarksTheRoomReachedAsSeen) {
 }
 
 TEST(Window, ThroughTheGateTheHouseGlideIsCountedOnce) {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     w.Place(35, 2, 0);
     w.Code(W, 65);

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "menus/menu_table.h"
+#include "app/commands.h"
 #include "menus/menus.h"
-#include "movement/walk_fixture.h"
-#include "movement/wisdom.h"
-#include "platform/colour.h"
-#include "shell/flags.h"
+#include "support/quiet_world.h"
+#include "movement/movement.h"
+#include "core/colour.h"
+#include "core/flags.h"
 #include "support/game_fixture.h"
 
 namespace zorv::test {
@@ -206,7 +206,7 @@ TEST(CheckWisdom, NegativeSharesAreWrittenWithTheirSign) {
 // The Your Wisdom screen
 
 struct WisdomScreen : ::testing::Test {
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     void SetUp() override {
         for (auto& v : g.ChipLevels) v = 0;

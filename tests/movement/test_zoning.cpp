@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "movement/exit_codes.h"
-#include "movement/walk_fixture.h"
-#include "movement/zoning.h"
+#include "core/exit_codes.h"
+#include "support/quiet_world.h"
+#include "movement/movement.h"
 
 namespace zorv::test {
 namespace {
@@ -31,44 +31,12 @@ public:
     }
 };
 
-// A new game with nobody and nothing in it, shown in the floor-map view.
-struct ZoneGame {
-    SnoopUi ui;
-    std::unique_ptr<Game> game;
-    Game& g;
-
-    ZoneGame() : game(std::make_unique<Game>(ui, SoundFolder())), g(*game) {
-        ui.game = game.get();
-        RegisterTimers(g);
-        InitialSetup(g);
-        EmptyWorld(g);
-        g.Flags(fl::ItemTaken) = 1;
-        g.Flags(fl::FirstTableauRead) = 1;
-        g.ZoomView = 0;
-        g.HeroAlive = -1;
-        g.form["OverallMap"].visible = false;
-        Clear();
-    }
-    void Clear() {
-        g.form.messages.clear();
-        ui.recording("Level").clear();
-        ui.Reset();
-    }
-    RecordingCanvas& level() { return ui.recording("Level"); }
-
+// The quiet world, with a window layer that can look at the game during its dialogs.
+struct ZoneGame : QuietWorldOn<SnoopUi> {
     // The hero in a tower room, every way of it a wall, with the camera at rest on it.
     void Tower(int floor, int row, int col) {
         g.Flags(fl::InPits) = 0;
-        g.CurrentFloor = static_cast<i16>(floor);
-        g.HeroRow = static_cast<i16>(row);
-        g.HeroCol = static_cast<i16>(col);
-        g.HeroX = static_cast<i16>(100 * col + 40);
-        g.HeroY = static_cast<i16>(100 * row + 40);
-        g.ZoomHeroX = 284;
-        g.ZoomHeroY = 234;
-        g.Flags(fl::ZoomCameraX) = static_cast<i16>(160 * col);
-        g.Flags(fl::ZoomCameraY) = static_cast<i16>(160 * row);
-        g.Exits(floor, row, col, 0) = 1;
+        Place(floor, row, col);
         for (int d = 1; d <= 10; ++d) Code(d, Wall);
     }
     // The hero on a pit square of the Sulphur Pits (floor 2) or the Crystal Platforms
@@ -91,7 +59,6 @@ struct ZoneGame {
             g.PitExits(1, row + 5, col + 6, d) = ex::CrystalWall;
         }
     }
-    void Code(int d, int code) { g.Exits(g.CurrentFloor, g.HeroRow, g.HeroCol, d) = static_cast<i16>(code); }
     void PitCode(int layer, int d, int code) {
         g.PitExits(layer, g.HeroRow + 5, g.HeroCol + 6, d) = static_cast<i16>(code);
     }
@@ -109,10 +76,6 @@ struct ZoneGame {
         std::vector<std::string> out;
         for (const auto& m : g.form.messages) out.push_back(m.text);
         return out;
-    }
-    std::vector<std::string> Timeline() {
-        ui.Flush();
-        return ui.timeline;
     }
 };
 

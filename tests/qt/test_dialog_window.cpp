@@ -18,12 +18,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless/scripted_ui.h"
-#include "platform/qt/list_dialog_window.h"
-#include "shell/flags.h"
-#include "shell/game.h"
-#include "shell/shell.h"
-#include "shell/tables.h"
+#include "core/headless/scripted_ui.h"
+#include "qt/list_dialog_window.h"
+#include "core/flags.h"
+#include "core/game.h"
+#include "app/app.h"
+#include "core/core.h"
+#include "newgame/newgame.h"
+#include "core/tables.h"
 
 namespace zorv {
 namespace {
@@ -235,6 +237,7 @@ struct GameDialogs : ::testing::Test {
     std::unique_ptr<Game> game = std::make_unique<Game>(ui, std::filesystem::temp_directory_path());
     Game& g = *game;
     void SetUp() override {
+        WireGame(g);
         BuildNumberTables(g);
         BuildNameTables(g);
         BuildChipHelp(g);

@@ -5,11 +5,12 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_ui.h"
-#include "shell/game.h"
-#include "shell/main_form.h"
-#include "shell/shell.h"
+#include "qt/main_window.h"
+#include "qt/qt_ui.h"
+#include "core/game.h"
+#include "app/app.h"
+#include "core/core.h"
+#include "newgame/newgame.h"
 #include "support/script_driver.h"
 
 namespace zorv {
@@ -19,7 +20,7 @@ namespace {
 struct WindowGame {
     WindowGame() : game(ui, std::filesystem::temp_directory_path()) {
         game.rnd.SetFixedClockSeed(7u);
-        RegisterTimers(game);
+        WireGame(game);
         ui.attach(game);
         CreateMainForm(game);
         game.RunEvent([&] { InitialSetup(game); });

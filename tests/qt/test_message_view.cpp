@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/message_view.h"
+#include "qt/message_view.h"
 
 namespace zorv {
 namespace {

@@ -1,11 +1,13 @@
 #include "support/game_fixture.h"
 
-#include "shell/shell.h"
+#include "app/app.h"
+#include "core/core.h"
+#include "newgame/newgame.h"
 
 namespace zorv::test {
 
 TestGame::TestGame(std::filesystem::path folder) : game(std::make_unique<Game>(ui, std::move(folder))) {
-    RegisterTimers(*game);
+    WireGame(*game);
 }
 
 }  // namespace zorv::test

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/headless/scripted_ui.h"
-#include "shell/game.h"
+#include "core/headless/scripted_ui.h"
+#include "core/game.h"
 
 namespace zorv::test {
 

@@ -7,10 +7,11 @@
 #include <sstream>
 #include <type_traits>
 
-#include "menus/menu_table.h"
-#include "movement/input.h"
-#include "shell/shell.h"
-#include "shell/state_fields.h"
+#include "app/app.h"
+#include "app/commands.h"
+#include "core/core.h"
+#include "core/state_fields.h"
+#include "movement/movement.h"
 
 namespace zorv::test {
 
@@ -161,7 +162,7 @@ ScriptDriver::ScriptDriver(std::filesystem::path folder, std::optional<std::uint
     }
     game_->rnd.SetFixedClockSeed(seed);
     if (seed) game_->rnd.Reseed(*seed);
-    RegisterTimers(*game_);
+    WireGame(*game_);
 }
 
 void ScriptDriver::PrintField(const std::string& spec, std::ostream& out) {
@@ -244,10 +245,27 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
         }
     } else if (cmd == "key") {
         need(2);
-        int code = KeyCodeOf(words[1]);
-        g.RunEvent([&] { Form_KeyDown(g, code, 0); });
-        if (code >= 'A' && code <= 'Z') g.RunEvent([&] { Form_KeyPress(g, code - 'A' + 'a'); });
-        if (code == KeyEscape) g.RunEvent([&] { Form_KeyPress(g, KeyEscape); });
+        const std::string& key = words[1];
+        const bool functionKey = key.size() >= 2 && key[0] == 'F' && key.find_first_not_of("0123456789", 1) == std::string::npos &&
+                                 std::stoi(key.substr(1)) >= 1 && std::stoi(key.substr(1)) <= 12;
+        const bool ctrlLetter = key.size() == 6 && key.rfind("Ctrl+", 0) == 0 && key[5] >= 'A' && key[5] <= 'Z';
+        if (const Command* c = FindShortcut(key)) {
+            // A menu's shortcut runs its command, as the window's menu bar does.
+            bool ran = false;
+            g.RunEvent([&] { ran = RunMenuCommand(g, c->name); });
+            if (!ran) throw NotAvailable("key " + key);
+        } else if (functionKey) {
+            // No menu item has it: the window hands a function key to nobody.
+        } else if (ctrlLetter) {
+            // The window hands the letter with the control state, and its control character.
+            g.RunEvent([&] { Form_KeyDown(g, key[5], 2); });
+            g.RunEvent([&] { Form_KeyPress(g, key[5] - 'A' + 1); });
+        } else {
+            int code = KeyCodeOf(key);
+            g.RunEvent([&] { Form_KeyDown(g, code, 0); });
+            if (code >= 'A' && code <= 'Z') g.RunEvent([&] { Form_KeyPress(g, code - 'A' + 'a'); });
+            if (code == KeyEscape) g.RunEvent([&] { Form_KeyPress(g, KeyEscape); });
+        }
     } else if (cmd == "click") {
         need(4);
         int x = static_cast<int>(ParseInt(words[2])), y = static_cast<int>(ParseInt(words[3]));
@@ -267,9 +285,7 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
         }
     } else if (cmd == "menu") {
         need(2);
-        bool known = false;
-        for (const auto& m : MenuCommands()) known = known || words[1] == m.name;
-        if (!known) throw ScriptError("unknown menu command " + words[1]);
+        if (!FindMenuItem(words[1])) throw ScriptError("unknown menu command " + words[1]);
         bool ran = false;
         g.RunEvent([&] { ran = RunMenuCommand(g, words[1]); });
         if (!ran) throw NotAvailable("menu " + words[1]);

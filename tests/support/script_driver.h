@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/scripted_ui.h"
-#include "shell/game.h"
+#include "core/headless/scripted_ui.h"
+#include "core/game.h"
 
 namespace zorv::test {
 

@@ -4,8 +4,8 @@
 #include <random>
 #include <sstream>
 
-#include "menus/menu_table.h"
-#include "shell/flags.h"
+#include "app/commands.h"
+#include "core/flags.h"
 #include "support/script_driver.h"
 
 namespace zorv::test {
@@ -66,8 +66,8 @@ std::string RandomInput(std::mt19937& rng, Game& g) {
                                         "answer button \"Chip Help\"", "answer button \"Your Chips\""};
         line << answers[pick(6)];
     } else {
-        const auto& menus = MenuCommands();
-        const MenuCommand& m = menus[static_cast<std::size_t>(pick(static_cast<int>(menus.size())))];
+        const auto& menus = MenuItems();
+        const Command& m = *menus[static_cast<std::size_t>(pick(static_cast<int>(menus.size())))];
         if (std::string(m.name) == "-" || std::string(m.name) == "mnuFileQuit") return "settle";
         line << "menu " << m.name;
     }

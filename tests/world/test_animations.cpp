@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/flags.h"
+#include "core/flags.h"
 #include "support/game_fixture.h"
 #include "world/animations.h"
 

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "shell/random.h"
+#include "core/random.h"
 #include "support/game_fixture.h"
 #include "world/builders.h"
 

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "menus/menu_table.h"
+#include "app/commands.h"
 #include "menus/menus.h"
-#include "shell/flags.h"
+#include "core/flags.h"
 #include "support/game_fixture.h"
-#include "world/character.h"
-#include "world/zoom.h"
+#include "world/world.h"
 
 namespace zorv::test {
 namespace {

@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "movement/walk_fixture.h"
-#include "world/drawing.h"
+#include "support/quiet_world.h"
+#include "world/world.h"
 
 namespace zorv::test {
 namespace {
 
 class FloorDrawing : public ::testing::Test {
 protected:
-    WalkGame w;
+    QuietWorld w;
     Game& g = w.g;
     void SetUp() override {
         w.Place(8, 2, 2);

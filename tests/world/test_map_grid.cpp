@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/headless/recording_canvas.h"
-#include "world/map_grid.h"
+#include "core/headless/recording_canvas.h"
+#include "world/world.h"
 
 namespace zorv {
 namespace {

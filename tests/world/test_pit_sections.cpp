@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "shell/flags.h"
+#include "core/flags.h"
 #include "support/game_fixture.h"
-#include "world/pit_sections.h"
+#include "world/world.h"
 
 namespace zorv::test {
 namespace {

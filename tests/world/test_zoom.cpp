@@ -9,15 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "movement/input.h"
 #include "movement/movement.h"
-#include "platform/headless/scripted_ui.h"
+#include "core/headless/scripted_ui.h"
 #include "support/game_fixture.h"
-#include "shell/flags.h"
-#include "shell/game.h"
-#include "shell/shell.h"
-#include "world/drawing.h"
-#include "world/zoom.h"
+#include "core/flags.h"
+#include "core/game.h"
+#include "app/app.h"
+#include "core/core.h"
+#include "newgame/newgame.h"
+#include "world/world.h"
 
 namespace zorv {
 namespace {
@@ -71,7 +71,7 @@ public:
 class ZoomRedraw : public ::testing::Test {
 protected:
     ZoomRedraw() : game(std::make_unique<Game>(ui, std::filesystem::temp_directory_path())) {
-        RegisterTimers(g());
+        WireGame(g());
         InitialSetup(g());
         ui.level.ops.clear();
     }

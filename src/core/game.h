@@ -1,0 +1,113 @@
+#pragma once
+// The running game: the saved state plus what is not saved (the window port, the
+// random generator, the timers, the form model and the list dialogs in use).
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/form.h"
+#include "core/timers.h"
+#include "core/ui.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "core/routes.h"
+
+namespace zorv {
+
+// Thrown once the hero's death has re-created the world: it unwinds whatever action
+// was running to its event's entry, so nothing of that action touches the new world.
+struct ActionEnded {};
+
+// Numbers in message and label texts: plain integers, no leading blank.
+std::string Str(long long n);
+
+class Game : public GameState {
+public:
+    Game(Ui& ui, std::filesystem::path gameFolder);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Ui& ui;
+    Random rnd;
+    // The way to the game's commands and the dialog routes, registered by the top.
+    Routes routes;
+    TimerBank timers;
+    Form form;
+    // The game folder, fixed once at program start; sounds and saves live here.
+    const std::filesystem::path gameFolder;
+    // Set by the program's end (Cancel at the login, File Exit).
+    bool ended = false;
+    // Which window-layout changes are in force, so that switching layouts back and
+    // forth never drifts: the 1280 enlargement (0 none) and the large-fonts trim.
+    int layoutEnlargement = 0;
+    bool layoutTrimmed = false;
+
+    double Rnd() { return rnd.Rnd(); }
+    int Draw(int n) { return rnd.Draw(n); }
+
+    // --- The list dialog (a fresh dialog per show; a show inside a show stacks) ---
+    // The dialog being prepared: created in its design state on first touch.
+    ListDialogModel& Dlg();
+    // Shows the prepared dialog modally; returns when it has closed.
+    void ShowDlg();
+    // Closes the dialog (as the old "Unload Dialog"): the one being prepared is
+    // dropped, and the innermost dialog on the screen is closed.
+    void UnloadDlg();
+    // The dialogs on the screen, innermost last.
+    const std::vector<std::unique_ptr<ListDialogModel>>& shownDialogs() const { return shown_; }
+    bool hasPreparedDialog() const { return prepared_ != nullptr; }
+
+    // --- Other modal waits ---
+    void MsgBox(const std::string& title, const std::string& text);
+    // Runs a modal wait of the window layer (a waiting sound, the about box...)
+    // with the game timers held, and ends the action if a death happened inside.
+    template <class F>
+    void Modal(F&& wait) {
+        timers.enterModal();
+        try {
+            wait();
+        } catch (...) {
+            timers.leaveModal();
+            throw;
+        }
+        timers.leaveModal();
+        if (unwinding_) throw ActionEnded{};
+    }
+
+    // --- Events ---
+    // Every event of the window (key, click, menu command, timer tick) enters here.
+    // A death inside ends the action; held timer ticks are delivered afterwards.
+    template <class F>
+    void RunEvent(F&& handler) {
+        ++eventDepth_;
+        try {
+            handler();
+        } catch (const ActionEnded&) {
+            if (eventDepth_ > 1) {
+                --eventDepth_;
+                throw;
+            }
+            unwinding_ = false;
+        }
+        --eventDepth_;
+        if (eventDepth_ == 0 && timers.modalDepth() == 0) DeliverHeldTicks();
+    }
+    // A timer tick from the window layer (or the script driver).
+    void TimerTick(const std::string& name);
+    // Called by the death after the world is re-created: ends the action in progress.
+    [[noreturn]] void EndAction();
+
+    // The path of a file in the game folder.
+    std::string GameFile(const std::string& name) const;
+
+private:
+    void DeliverHeldTicks();
+
+    std::unique_ptr<ListDialogModel> prepared_;
+    std::vector<std::unique_ptr<ListDialogModel>> shown_;
+    bool unwinding_ = false;
+    int eventDepth_ = 0;
+};
+
+}  // namespace zorv

@@ -1,0 +1,94 @@
+#pragma once
+// The window layer of tests and of the script driver: modal windows take their
+// answers from a queue, everything shown or played is recorded.
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/headless/recording_canvas.h"
+#include "core/ui.h"
+
+namespace zorv {
+
+struct DialogAnswer {
+    enum Kind { Ok, Cancel, Close, DoubleClick, Button } kind = Ok;
+    std::string text;  // DoubleClick: a text the line contains; Button: its caption
+};
+
+struct LoginAnswer {
+    bool cancel = false;
+    std::string name, password;
+};
+
+// One modal window as it was shown, for `print dialogs`.
+struct ShownWindow {
+    bool messageBox = false;
+    std::string caption;  // or the message box's title
+    std::string header;   // or the message box's text
+    std::vector<std::string> lines;
+    std::vector<std::string> buttons;
+    std::string answered;
+};
+
+struct PlayedSound {
+    std::string file;  // the file name, without the folder
+    bool wait = false;
+};
+
+class ScriptedUi : public Ui {
+public:
+    ScriptedUi();
+
+    void runListDialog(ListDialogModel& dialog) override;
+    void messageBox(const std::string& title, const std::string& text) override;
+    void runLogin(LoginModel& login) override;
+    void runAbout(AboutModel& about) override;
+    void showSplash(const SplashModel& splash) override;
+    void closeSplash() override { splashShown = false; }
+    void showMainWindow() override { mainWindowShown = true; }
+    void endProgram() override { programEnded = true; }
+    void playWave(const std::string& path, bool wait) override;
+    void stopSounds() override { ++soundStops; }
+    void mediaCommand(const std::string& command) override { mediaCommands.push_back(command); }
+    int screenWidthTwips() override { return screenWidthPixels * twips; }
+    int twipsPerPixel() override { return twips; }
+    std::string userName() override { return logonName; }
+    bool startProgram(const std::string& path) override {
+        startedPrograms.push_back(path);
+        return programsStart;
+    }
+    Canvas& canvas(const std::string& name) override;
+
+    // Answers queued by a test.
+    std::deque<DialogAnswer> dialogAnswers;
+    std::deque<LoginAnswer> loginAnswers;
+    bool loginQueued = false;  // once anything was queued, an empty queue means Cancel
+
+    // What was shown and played.
+    std::vector<ShownWindow> windows;
+    std::vector<PlayedSound> sounds;
+    std::vector<std::string> mediaCommands;
+    std::vector<std::string> startedPrograms;
+    std::vector<std::string> events;  // start-up steps in order ("splash", "sound watchout.wav" ...)
+    std::optional<SplashModel> splash;
+    bool splashShown = false;
+    bool mainWindowShown = false;
+    bool programEnded = false;
+    int soundStops = 0;
+
+    // The screen and the system, as a test sets them.
+    int screenWidthPixels = 1152;
+    int twips = 15;
+    std::string logonName;
+    bool programsStart = false;
+
+    RecordingCanvas& recording(const std::string& name);
+
+private:
+    std::map<std::string, std::unique_ptr<RecordingCanvas>> canvases_;
+};
+
+}  // namespace zorv

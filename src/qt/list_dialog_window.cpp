@@ -1,0 +1,150 @@
+#include "qt/list_dialog_window.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <vector>
+
+namespace zorv {
+
+namespace {
+
+// The windows of the list dialog now open, innermost last.
+std::vector<ListDialogWindow*>& OpenWindows() {
+    static std::vector<ListDialogWindow*> open;
+    return open;
+}
+
+// The dialog was drawn in MS Sans Serif; any plain sans face of the desktop will do.
+QFont SansFont(double points, bool bold) {
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                   QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QColor ToQColor(Rgb c) { return QColor(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF)); }
+
+QString ToQString(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+ListDialogWindow::ListDialogWindow(ListDialogModel& model, QWidget* parent, int twipsPerPixel)
+    : QDialog(parent), model_(model), tpp_(twipsPerPixel > 0 ? twipsPerPixel : 15) {
+    OpenWindows().push_back(this);
+    auto px = [this](int twips) { return (twips + tpp_ / 2) / tpp_; };
+
+    setWindowTitle(ToQString(model_.caption));
+    setFont(SansFont(8, false));
+
+    header_ = new QLabel(ToQString(model_.header), this);
+    header_->setFont(SansFont(9.75, true));
+    header_->setWordWrap(true);
+    header_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    header_->setGeometry(px(240), px(120), px(4335), px(1095));
+
+    list_ = new QListWidget(this);
+    list_->setGeometry(px(model_.listLeft), px(model_.listTop), px(model_.listWidth), px(model_.listHeight));
+    list_->setFont(SansFont(model_.listFontSize, model_.listBold));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(true);
+    QPalette pal = list_->palette();
+    pal.setColor(QPalette::Base, ToQColor(model_.listBack));
+    pal.setColor(QPalette::Text, ToQColor(model_.listFore));
+    list_->setPalette(pal);
+    for (const std::string& line : model_.lines) list_->addItem(ToQString(line));
+    // Only a double-click on a line reaches the game; one beside the lines does nothing.
+    connect(list_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { report(DialogAction::DoubleClick, list_->row(item)); });
+
+    auto makeButton = [&](const DialogButton& b, DialogAction action) {
+        auto* button = new QPushButton(ToQString(b.caption), this);
+        button->setGeometry(px(b.left), px(b.top), px(b.width), px(b.height));
+        button->setVisible(b.visible);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, action] { report(action, -1); });
+        return button;
+    };
+    ok_ = makeButton(model_.ok, DialogAction::Ok);
+    cancel_ = makeButton(model_.cancel, DialogAction::Cancel);
+    chipHelp_ = makeButton(model_.chipHelp, DialogAction::ChipHelp);
+    yourChips_ = makeButton(model_.yourChips, DialogAction::YourChips);
+    ok_->setDefault(model_.ok.visible);
+
+    // The inside area: the size the game asks for, never smaller than what it holds.
+    int w = px(model_.width), h = px(model_.height);
+    auto holds = [&](QWidget* c) {
+        if (c == header_ || c == list_ || !c->isHidden()) {
+            w = std::max(w, c->geometry().right() + 1 + px(195));
+            h = std::max(h, c->geometry().bottom() + 1 + px(150));
+        }
+    };
+    for (QWidget* c : {static_cast<QWidget*>(header_), static_cast<QWidget*>(list_), static_cast<QWidget*>(ok_),
+                       static_cast<QWidget*>(cancel_), static_cast<QWidget*>(chipHelp_),
+                       static_cast<QWidget*>(yourChips_)})
+        holds(c);
+    setFixedSize(w, h);
+}
+
+ListDialogWindow::~ListDialogWindow() {
+    auto& open = OpenWindows();
+    open.erase(std::remove(open.begin(), open.end(), this), open.end());
+}
+
+QPushButton* ListDialogWindow::button(DialogAction action) const {
+    switch (action) {
+        case DialogAction::Ok: return ok_;
+        case DialogAction::Cancel: return cancel_;
+        case DialogAction::ChipHelp: return chipHelp_;
+        case DialogAction::YourChips: return yourChips_;
+        default: return nullptr;
+    }
+}
+
+void ListDialogWindow::reject() { report(DialogAction::Close, -1); }
+
+void ListDialogWindow::report(DialogAction action, int line) {
+    if (!model_.closed) {
+        if (model_.onAction) model_.onAction(action, line);
+        else model_.closed = true;
+    }
+    if (model_.closed) QDialog::done(action == DialogAction::Ok ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void ListDialogWindow::place(QWidget* parent) {
+    // A place the game gave (in twips from the screen's corner) is kept; an axis it
+    // left at zero is centred over the main window.
+    QRect around;
+    if (parent) around = parent->window()->frameGeometry();
+    else if (QScreen* s = QGuiApplication::primaryScreen()) around = s->availableGeometry();
+    const QSize size = frameGeometry().size().expandedTo(this->size());
+    int x = around.center().x() - size.width() / 2;
+    int y = around.center().y() - size.height() / 2;
+    if (model_.left != 0) x = model_.left / tpp_;
+    if (model_.top != 0) y = model_.top / tpp_;
+    move(x, y);
+}
+
+void ListDialogWindow::Run(ListDialogModel& model, QWidget* parent, int twipsPerPixel) {
+    if (model.closed) return;
+    // A list that a procedure closed before opening the next one leaves the screen
+    // now, as the next appears, not when that procedure has finished.
+    for (ListDialogWindow* w : OpenWindows())
+        if (w->model_.closed && w->isVisible()) w->hide();
+    ListDialogWindow window(model, parent, twipsPerPixel);
+    window.place(parent);
+    window.exec();
+    model.closed = true;
+}
+
+}  // namespace zorv

@@ -1,0 +1,229 @@
+#include "qt/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScrollArea>
+
+#include "app/commands.h"
+#include "movement/movement.h"
+#include "qt/message_view.h"
+#include "core/game.h"
+
+namespace zorv {
+
+namespace {
+
+QColor ToQColor(Rgb c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+// The old window font, on this system's nearest sans face.
+QFont GameFont(double points, bool bold) {
+    QFont f("Sans Serif");
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points > 0 ? points : 8.25);
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace
+
+MainWindow::MainWindow() {
+    setWindowTitle("Zorvanne 6.20a");
+    scroll_ = new QScrollArea(this);
+    area_ = new QWidget;
+    area_->setAutoFillBackground(true);
+    QPalette pal = area_->palette();
+    pal.setColor(QPalette::Window, QColor(0x20, 0x1c, 0x24));
+    area_->setPalette(pal);
+    scroll_->setWidget(area_);
+    scroll_->setWidgetResizable(false);
+    setCentralWidget(scroll_);
+    buildControls();
+    buildMenus();
+    // The window itself takes the keys: the arrows move the hero, not a scroll bar.
+    setFocusPolicy(Qt::StrongFocus);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    messages_->setFocusPolicy(Qt::NoFocus);
+    for (auto* w : area_->findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls() {
+    canvases_["Level"] = std::make_unique<QtCanvas>(600, 500);
+    canvases_["Compass4"] = std::make_unique<QtCanvas>(199, 99);
+    canvases_["OverallMap"] = std::make_unique<QtCanvas>(450, 450);
+    // The compass is a fixed picture; the game only reads clicks on it.
+    canvases_["Compass4"]->drawPicture("Compass4", 0, 0);
+    for (auto& [name, c] : canvases_) {
+        auto* box = new PictureBox(*c, area_);
+        box->setObjectName(QString::fromStdString(name));
+        boxes_[name] = box;
+    }
+    messages_ = new MessageView(area_);
+    messages_->setObjectName("Rtb1");
+    const char* labels[] = {"Label1",  "Label2",  "Label3",  "Label4",  "Label5",  "Label6",
+                            "Label7",  "Label8",  "Label9",  "Label10", "Label11", "Label12",
+                            "Label13", "Label14", "Label15", "Label16", "Label17", "Label18"};
+    for (const char* name : labels) {
+        auto* l = new QLabel(area_);
+        l->setObjectName(name);
+        l->setAutoFillBackground(true);
+        l->setTextFormat(Qt::PlainText);
+        labels_[name] = l;
+    }
+}
+
+void MainWindow::buildMenus() {
+    // The menu bar is the command table's (app/commands.cpp).
+    std::map<Menu, QMenu*> menus;
+    for (Menu title : MenuBar()) menus[title] = menuBar()->addMenu(QString::fromUtf8(MenuTitle(title)));
+    for (const Command* item : MenuItems()) {
+        const Command& c = *item;
+        QMenu* m = menus[c.menu];
+        if (std::string(c.name) == "-" || std::string(c.caption) == "-") {
+            m->addSeparator();
+            continue;
+        }
+        QAction* a = m->addAction(QString::fromUtf8(c.caption));
+        a->setObjectName(c.name);
+        if (*c.shortcut) a->setShortcut(QKeySequence(QString::fromUtf8(c.shortcut)));
+        const std::string name = c.name;
+        connect(a, &QAction::triggered, this, [this, name] {
+            if (game_) event([this, name] { RunMenuCommand(*game_, name); });
+        });
+        actions_[name] = a;
+    }
+}
+
+void MainWindow::attach(Game& game) {
+    game_ = &game;
+    boxes_["Level"]->onMouse = [this](int kind, int button, int shift, int x, int y) {
+        event([=, this] {
+            if (kind == 0) Level_MouseDown(*game_, button, shift, x, y);
+            else if (kind == 1) Level_MouseMove(*game_, button, shift, x, y);
+            else Level_MouseUp(*game_, button, shift, x, y);
+        });
+    };
+    boxes_["Compass4"]->onMouse = [this](int kind, int button, int shift, int x, int y) {
+        event([=, this] {
+            if (kind == 0) Compass4_MouseDown(*game_, button, shift, x, y);
+            else if (kind == 1) Compass4_MouseMove(*game_, button, shift, x, y);
+            else Compass4_MouseUp(*game_, button, shift, x, y);
+        });
+    };
+}
+
+void MainWindow::event(const std::function<void()>& handler) {
+    if (!game_) return;
+    game_->RunEvent(handler);
+    sync();
+}
+
+QtCanvas& MainWindow::canvas(const std::string& name) {
+    auto& c = canvases_[name];
+    if (!c) c = std::make_unique<QtCanvas>(600, 500);
+    return *c;
+}
+
+PictureBox* MainWindow::pictureBox(const std::string& name) {
+    auto it = boxes_.find(name);
+    return it == boxes_.end() ? nullptr : it->second;
+}
+
+void MainWindow::sync() {
+    if (!game_) return;
+    const Form& form = game_->form;
+    auto px = [this](int tw) { return (tw + twips_ / 2) / twips_; };
+    int right = 0, bottom = 0;
+    auto placeWidget = [&](QWidget* w, const Control& c) {
+        const int width = std::max(1, px(c.width)), height = std::max(1, px(c.height));
+        w->setGeometry(px(c.left), px(c.top), width, height);
+        w->setVisible(c.visible);
+        if (c.visible) {
+            right = std::max(right, px(c.left) + width);
+            bottom = std::max(bottom, px(c.top) + height);
+        }
+    };
+    for (auto& [name, label] : labels_) {
+        const Control* c = form.find(name);
+        if (!c) {
+            label->hide();
+            continue;
+        }
+        label->setText(QString::fromStdString(c->caption));
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, ToQColor(c->fore));
+        pal.setColor(QPalette::Window, ToQColor(c->back));
+        label->setPalette(pal);
+        label->setFont(GameFont(c->fontSize, c->bold));
+        Control shown = *c;
+        if (c->autoSize) {
+            // A label that grows with its caption, as the designer set it.
+            shown.width = std::max(c->width, (label->sizeHint().width() + 2) * twips_);
+        }
+        placeWidget(label, shown);
+    }
+    for (auto& [name, box] : boxes_) {
+        const Control* c = form.find(name);
+        if (!c) continue;
+        placeWidget(box, *c);
+        QtCanvas& cv = *canvases_[name];
+        // The map box draws in pixels on a picture the size of the box.
+        if (name == "Level") cv.resize(std::max(600, box->width()), std::max(500, box->height()));
+        if (cv.dirty) box->update();
+    }
+    if (const Control* c = form.find("Rtb1")) placeWidget(messages_, *c);
+    messages_->sync(form.messages);
+    if (const Control* c = form.find("frmZorv"); c && !c->caption.empty())
+        setWindowTitle(QString::fromStdString(c->caption));
+    for (auto& [name, action] : actions_) {
+        if (const Control* c = form.find(name)) {
+            action->setEnabled(c->enabled);
+            action->setVisible(c->visible);
+            action->setCheckable(c->checked);
+            action->setChecked(c->checked);
+        }
+    }
+    area_->resize(right + 8, bottom + 8);
+    setCursor(form.pointer == Pointer::SizeAll ? Qt::SizeAllCursor : Qt::ArrowCursor);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+    if (!game_) return;
+    int code = 0;
+    switch (e->key()) {
+        case Qt::Key_Left: code = KeyLeft; break;
+        case Qt::Key_Right: code = KeyRight; break;
+        case Qt::Key_Up: code = KeyUp; break;
+        case Qt::Key_Down: code = KeyDown; break;
+        case Qt::Key_Escape: code = KeyEscape; break;
+        default:
+            if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) code = 'A' + (e->key() - Qt::Key_A);
+    }
+    if (!code) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    int shift = 0;
+    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (e->modifiers() & Qt::AltModifier) shift |= 4;
+    event([&] { Form_KeyDown(*game_, code, shift); });
+    if (code >= 'A' && code <= 'Z') {
+        const QString text = e->text();
+        const int ascii = text.size() == 1 ? text.at(0).unicode() : code - 'A' + 'a';
+        event([&] { Form_KeyPress(*game_, ascii); });
+    } else if (code == KeyEscape) {
+        event([&] { Form_KeyPress(*game_, KeyEscape); });
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    e->accept();
+    QCoreApplication::quit();
+}
+
+}  // namespace zorv

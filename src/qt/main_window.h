@@ -1,0 +1,56 @@
+#pragma once
+// The main window frmZorv: renders the game's form model (labels, menu items, the
+// message log) and picture boxes, and hands keys, clicks and menu commands to the game.
+#include <QLabel>
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "qt/qt_canvas.h"
+
+class QAction;
+class QScrollArea;
+
+namespace zorv {
+
+class Game;
+class MessageView;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    void attach(Game& game);
+    // Shows the game's models: captions, colours, places, the message log, pictures.
+    void sync();
+    QtCanvas& canvas(const std::string& name);
+    PictureBox* pictureBox(const std::string& name);
+    int twips() const { return twips_; }
+    void setTwips(int t) { twips_ = t > 0 ? t : 15; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    // Runs one event of the game and shows its result.
+    void event(const std::function<void()>& handler);
+
+    Game* game_ = nullptr;
+    QWidget* area_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    std::map<std::string, std::unique_ptr<QtCanvas>> canvases_;
+    std::map<std::string, PictureBox*> boxes_;
+    std::map<std::string, QLabel*> labels_;
+    std::map<std::string, QAction*> actions_;
+    MessageView* messages_ = nullptr;
+    int twips_ = 15;
+};
+
+}  // namespace zorv

@@ -1,0 +1,140 @@
+#include "qt/qt_ui.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+#include <cstdlib>
+
+#include "qt/list_dialog_window.h"
+#include "qt/main_window.h"
+#include "qt/qt_sound.h"
+#include "qt/small_windows.h"
+#include "core/game.h"
+
+namespace zorv {
+
+QtUi::QtUi() : main_(std::make_unique<MainWindow>()), sound_(std::make_unique<QtSound>()) {
+    main_->setTwips(twipsPerPixel());
+}
+
+QtUi::~QtUi() = default;
+
+void QtUi::attach(Game& game) {
+    game_ = &game;
+    main_->attach(game);
+    game.timers.onChange = [this](const std::string& name) { timerChanged(name); };
+    for (const auto& [name, t] : game.timers.all()) timerChanged(name);
+}
+
+void QtUi::timerChanged(const std::string& name) {
+    if (!game_) return;
+    const Timer* t = game_->timers.find(name);
+    if (!t) return;
+    QTimer*& qt = timers_[name];
+    if (!qt) {
+        qt = new QTimer(this);
+        connect(qt, &QTimer::timeout, this, [this, name] {
+            game_->TimerTick(name);
+            main_->sync();
+        });
+    }
+    if (t->enabled && t->interval > 0) {
+        // A 1 ms glide timer never really ticked that fast; at 25 ms a tick the eight
+        // steps of a glide take a fifth of a second, which the eye can follow.
+        const int interval = std::max(t->interval, 25);
+        if (!qt->isActive() || qt->interval() != interval) qt->start(interval);
+    } else {
+        qt->stop();
+    }
+}
+
+void QtUi::runListDialog(ListDialogModel& dialog) {
+    main_->sync();
+    ListDialogWindow::Run(dialog, main_->isVisible() ? main_.get() : nullptr);
+    main_->sync();
+}
+
+void QtUi::messageBox(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void QtUi::runLogin(LoginModel& login) { LoginWindow::Run(login, nullptr); }
+
+void QtUi::runAbout(AboutModel& about) { AboutWindow::Run(about, main_.get()); }
+
+void QtUi::showSplash(const SplashModel& splash) {
+    splash_ = std::make_unique<SplashWindow>(splash);
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect r = s->availableGeometry();
+        splash_->move(r.center() - QPoint(splash_->width() / 2, splash_->height() / 2));
+    }
+    splash_->show();
+    splash_->repaint();
+    QApplication::processEvents();
+}
+
+void QtUi::closeSplash() { splash_.reset(); }
+
+void QtUi::showMainWindow() {
+    main_->sync();
+    // Big enough for every control, within the screen.
+    QSize want(1160, 800);
+    if (QScreen* s = QGuiApplication::primaryScreen()) want = want.boundedTo(s->availableGeometry().size());
+    main_->resize(want);
+    main_->show();
+    main_->activateWindow();
+    main_->setFocus();
+}
+
+void QtUi::endProgram() {
+    ended_ = true;
+    QCoreApplication::exit(0);
+}
+
+void QtUi::playWave(const std::string& path, bool wait) {
+    main_->sync();
+    sound_->play(path, wait);
+}
+
+void QtUi::stopSounds() { sound_->stop(); }
+
+void QtUi::mediaCommand(const std::string&) {}
+
+int QtUi::twipsPerPixel() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return 15;
+    const double dpi = s->logicalDotsPerInchX();
+    if (dpi <= 0) return 15;
+    return std::max(1, static_cast<int>(std::lround(1440.0 / dpi)));
+}
+
+int QtUi::screenWidthTwips() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return 1152 * twipsPerPixel();
+    return s->availableGeometry().width() * twipsPerPixel();
+}
+
+std::string QtUi::userName() {
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name) return pw->pw_name;
+    if (const char* u = std::getenv("USER")) return u;
+    return "";
+}
+
+bool QtUi::startProgram(const std::string& path) { return QProcess::startDetached(QString::fromStdString(path), {}); }
+
+Canvas& QtUi::canvas(const std::string& name) { return main_->canvas(name); }
+
+void QtUi::refresh() {
+    main_->sync();
+    main_->repaint();
+}
+
+}  // namespace zorv

@@ -1,0 +1,62 @@
+#pragma once
+// The real window layer: the main window, its dialogs, sound and timers, on Qt.
+#include <QObject>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "qt/qt_canvas.h"
+#include "core/ui.h"
+
+class QTimer;
+class QWidget;
+
+namespace zorv {
+
+class Game;
+class MainWindow;
+class QtSound;
+class SplashWindow;
+
+class QtUi : public QObject, public Ui {
+    Q_OBJECT
+public:
+    QtUi();
+    ~QtUi() override;
+
+    // Connects the window to the game once the game exists: input, menus, timers.
+    void attach(Game& game);
+    MainWindow& mainWindow() { return *main_; }
+
+    void runListDialog(ListDialogModel& dialog) override;
+    void messageBox(const std::string& title, const std::string& text) override;
+    void runLogin(LoginModel& login) override;
+    void runAbout(AboutModel& about) override;
+    void showSplash(const SplashModel& splash) override;
+    void closeSplash() override;
+    void showMainWindow() override;
+    void endProgram() override;
+    void playWave(const std::string& path, bool wait) override;
+    void stopSounds() override;
+    void mediaCommand(const std::string& command) override;
+    int screenWidthTwips() override;
+    int twipsPerPixel() override;
+    std::string userName() override;
+    bool startProgram(const std::string& path) override;
+    Canvas& canvas(const std::string& name) override;
+    void refresh() override;
+
+    bool ended() const { return ended_; }
+
+private:
+    void timerChanged(const std::string& name);
+
+    Game* game_ = nullptr;
+    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<SplashWindow> splash_;
+    std::unique_ptr<QtSound> sound_;
+    std::map<std::string, QTimer*> timers_;
+    bool ended_ = false;
+};
+
+}  // namespace zorv
