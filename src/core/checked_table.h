@@ -1,7 +1,7 @@
 #pragma once
 // Fixed-size tables that keep the bounds the game gives them (a table may start at -5).
-// Every index is checked: a bad one throws, so a fault shows up in a test instead of
-// silently corrupting a neighbouring table.
+// Mended: every index is checked; a bad one throws, so a fault shows up in a test
+// instead of silently corrupting a neighbouring table.
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -103,7 +103,8 @@ private:
     std::vector<T> data_;
 };
 
-// 16-bit game counters saturate at the bounds of their width instead of wrapping.
+// Mended: 16-bit game counters saturate at the bounds of their width instead of
+// wrapping round to the other end.
 constexpr std::int16_t Sat16(long long v) {
     return v > 32767 ? std::int16_t{32767} : v < -32768 ? std::int16_t{-32768} : static_cast<std::int16_t>(v);
 }

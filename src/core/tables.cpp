@@ -556,6 +556,7 @@ const char* const kTableauTextA[] = {
 };
 
 // Four lines for each of the tableaus 6..9.
+// Kept: the first line is 66 characters where its siblings are padded to 70.
 const char* const kTableauTextB[] = {
     "      There is a law of the Universe that balances evil with good,",
     "       entropy with disentropy. He who sacrifices his flesh on the    ",

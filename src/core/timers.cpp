@@ -52,6 +52,9 @@ bool TimerBank::fire(const std::string& name) {
     if (!t.enabled) return false;
     // An interval of 0 stops a timer as well.
     if (t.interval <= 0) return false;
+    // Mended: while a modal window or a waiting sound is open, a tick of a timer that
+    // changes the game is held (one per timer) and delivered once the window has
+    // closed; the old timers ran their game logic inside another procedure's wait.
     if (modalDepth_ > 0 && !t.animation) {
         t.pending = true;
         return false;

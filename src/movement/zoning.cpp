@@ -87,6 +87,8 @@ void RestoreFloorLabels(Game& g) {
     Control& l8 = g.form["Label8"];
     l8.caption = " " + g.TempText1 + " ";
     l8.back = ButtonFace;
+    // Kept: the area is named by the floor, so in a pit world the label names the
+    // tower floor beside it, as it always did.
     SetTower(g, g.CurrentFloor);
     g.form["Label16"].back = ButtonFace;
 }

@@ -81,7 +81,8 @@ ListDialogWindow::ListDialogWindow(ListDialogModel& model, QWidget* parent, int 
     yourChips_ = makeButton(model_.yourChips, DialogAction::YourChips);
     ok_->setDefault(model_.ok.visible);
 
-    // The inside area: the size the game asks for, never smaller than what it holds.
+    // Mended: the inside area is the size the game asks for, but never smaller than
+    // what it holds; at the asked size a long list (the Xtcy Chips) was cut off.
     int w = px(model_.width), h = px(model_.height);
     auto holds = [&](QWidget* c) {
         if (c == header_ || c == list_ || !c->isHidden()) {

@@ -44,7 +44,7 @@ void ApplyRevision(Game& g, int step) {
         case 1: {
             // A secret stair up from floor 25 that needs the Crystal Medallion.
             // Kept: the column is drawn before the row here, the other way round from
-            // every room drawn elsewhere; a fixed seed replays this order.
+            // the rooms Rcole draws; a fixed seed replays this order.
             int col = g.Draw(6);
             int row = g.Draw(5);
             g.Exits(25, row, col, ex::DirUp) = ex::MedallionStairs;

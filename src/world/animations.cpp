@@ -13,7 +13,7 @@ constexpr int GroundFloor = 2;       // Ysmeralt's floor, ringed by the volcanoe
 constexpr int CrystalFloor = 11;
 constexpr int ShownOwnFloor = 9999;  // MapCardFloor while no automap card is up
 
-// A frame counter that somehow left its range starts its animation again rather
+// Mended: a frame counter that somehow left its range starts its animation again rather
 // than asking a sheet for a cell beyond the animation.
 int FrameOf(i16 counter, int frames) { return counter >= 0 && counter < frames ? counter : 0; }
 i16 NextFrame(int frame, int frames) { return static_cast<i16>(frame + 1 < frames ? frame + 1 : 0); }

@@ -18,7 +18,8 @@ const std::vector<std::string>& CharacterLines() {
 }
 
 void SelectCharacter(Game& g, int line) {
-    // The sheet has a row for each line of the list and no more.
+    // Mended: the sheet has a row for each line of the list and no more; no line, or
+    // another, changes nothing instead of choosing a row beyond the sheet.
     if (line < 0 || line >= static_cast<int>(CharacterLines().size())) return;
     g.Flags(fl::CharacterChosen) = 1;
     g.Flags(fl::CharacterSprite) = static_cast<i16>(FramesPerCharacter * line);

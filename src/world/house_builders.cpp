@@ -30,6 +30,8 @@ void MapHouse(Game& g) {
 }
 
 void MapHouse2(Game& g) {
+    // Kept: every way up from floor 32 is laid anew, a trap room's too, which then
+    // loses its Up trap code.
     for (int r = 0; r <= 4; ++r)
         for (int c = 0; c <= 5; ++c) g.Exits(32, r, c, Up) = 63;
     // Up to eight secret ways up into the House; a room may be drawn twice. The
@@ -47,8 +49,8 @@ void MapHouse2(Game& g) {
         for (int d = 0; d <= 10; ++d) g.Exits(f, g.TrapRow(t), g.TrapCol(t), d) = 36;
     }
     // The outer walls are windows: the straight ones closed with a view, the diagonal
-    // ones closed or open at even odds. Trap rooms on the edge lose their outward
-    // trap codes to them.
+    // ones closed or open at even odds.
+    // Kept: trap rooms on the edge lose their outward trap codes to them.
     auto R = [&](int n) { return g.Draw(n); };
     for (int f = 33; f <= 37; ++f) {
         for (int c = 0; c <= 5; ++c) {

@@ -36,6 +36,7 @@ bool RecordTile(GameState& s, int floor, int x, int y, int v) {
 }
 
 bool RecordPitTile(GameState& s, int layer, int x, int y, int v) {
+    // Mended: as on a tower floor, a cell outside the world is not recorded.
     int row = grid::CellOf(y + grid::PitOffsetY), col = grid::CellOf(x + grid::PitOffsetX);
     if (!s.PitMapGrid.inBounds(layer, row, col)) return false;
     s.PitMapGrid(layer, row, col) = Sat16(v);

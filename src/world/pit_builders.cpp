@@ -70,6 +70,8 @@ const char* const kSulphurRoads[8][5][6] = {
         {"NE 43, S 44", "NW", "N 44, W", "S 44", "E, SE 43", "N, W 43"},
     },
 };
+// Kept: some ways of the warp squares point off the world, as they always did; the
+// step in the pits must refuse them.
 const char* const kCrystalRoads[8][5][6] = {
     {  // Road 0, top middle: pit rows -5..-1, pit columns 0..5
         {"S 52, SW 52", "W", "SW", "W", "W", "SW 53"},

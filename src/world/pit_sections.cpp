@@ -24,6 +24,8 @@ namespace {
 constexpr int Creature501Level = 7;
 constexpr int Regenner501Level = 8;
 
+// Mended: a road outside 0..7 draws the background alone; the old drawing read its
+// section from beyond the tables.
 bool ValidRoad(int road) { return road >= 0 && road < pit::Roads; }
 
 // The automap cards draw other roads (and the other world) by setting PitRoad for
