@@ -3,10 +3,10 @@
 // asks for ticks as fast as they come, so each tick must stay far below a frame.
 #include <benchmark/benchmark.h>
 
-#include "movement/movement.h"
-#include "core/flags.h"
 #include "app/app.h"
 #include "core/core.h"
+#include "core/flags.h"
+#include "movement/movement.h"
 #include "newgame/newgame.h"
 #include "support/game_fixture.h"
 #include "world/world.h"

@@ -3,12 +3,12 @@
 #ifdef ZORV_BENCH_QT
 #include <benchmark/benchmark.h>
 
-#include "core/headless/scripted_ui.h"
-#include "qt/qt_canvas.h"
-#include "core/game.h"
 #include "app/app.h"
 #include "core/core.h"
+#include "core/game.h"
+#include "core/headless/scripted_ui.h"
 #include "newgame/newgame.h"
+#include "qt/qt_canvas.h"
 #include "world/world.h"
 
 namespace {

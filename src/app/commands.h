@@ -35,7 +35,7 @@ struct Proc {
     bool built = false;
     constexpr Proc() = default;
     template <class F>
-        requires std::is_convertible_v<F, Procedure>
+    requires std::is_convertible_v<F, Procedure>
     constexpr Proc(F f) : run(f), built(true) {}
 };
 constexpr Proc Soon(Procedure f) {

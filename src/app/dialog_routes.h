@@ -11,7 +11,7 @@
 namespace zorv {
 
 struct DialogRoute {
-    int length;             // compared with the caption's first 3 or 11 characters
+    int length;  // compared with the caption's first 3 or 11 characters
     const char* key;
     const char* procedure;  // the procedure's name, for tests
     LineProcedure call;

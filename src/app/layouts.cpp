@@ -44,8 +44,9 @@ Layout Choose(const Screen& s) {
 }
 
 void ReportNoChange(Game& g) {
-    CPrompt(g, 14, "Resolution width: " + g.TempText4 + ".  Twips: " + g.TempText3 +
-                       ".  Total screen width: " + g.TempText2 + " - No change made.");
+    CPrompt(g, 14,
+            "Resolution width: " + g.TempText4 + ".  Twips: " + g.TempText3 + ".  Total screen width: " + g.TempText2 +
+                " - No change made.");
     SPrompt(g, "");
 }
 
@@ -97,8 +98,9 @@ void LargeFontsTrim(Game& g) {
 }
 
 void ChangeMade(Game& g) {
-    CPrompt(g, 14, "Resolution setting: " + g.TempText4 + ".  Twips: " + g.TempText3 +
-                       ".  Total screen width: " + g.TempText2 + " - Change made.");
+    CPrompt(g, 14,
+            "Resolution setting: " + g.TempText4 + ".  Twips: " + g.TempText3 +
+                ".  Total screen width: " + g.TempText2 + " - Change made.");
 }
 
 void StatusFont(Game& g, double size, bool bold) {

@@ -56,7 +56,7 @@ void CreateMainForm(Game& g) {
     }
 
     // The detection displays under the map: the exits line and the ten VIP lines.
-    const char* detection[] = {"Label1", "Label2", "Label9", "Label10", "Label11", "Label12",
+    const char* detection[] = {"Label1",  "Label2",  "Label9",  "Label10", "Label11", "Label12",
                                "Label13", "Label14", "Label15", "Label17", "Label18"};
     int top = 7620;
     for (const char* name : detection) {

@@ -49,11 +49,11 @@ void ExportAll(const QString& folder);
 // Drawing internals shared by the art_*.cpp files.
 namespace detail {
 
-QImage MakeZorv600(int cellPx);    // 10 x 35 map tiles ("Zorv600" at 20, "ZoomZorv" at 32)
-QImage MakeVipSheet(int cellPx);   // 10 x 10 VIP icons ("Vip616" at 20, "ZoomVip" at 32)
-QImage MakeCharClip();             // 8 heroes x 8 walking frames, 32 px
+QImage MakeZorv600(int cellPx);       // 10 x 35 map tiles ("Zorv600" at 20, "ZoomZorv" at 32)
+QImage MakeVipSheet(int cellPx);      // 10 x 10 VIP icons ("Vip616" at 20, "ZoomVip" at 32)
+QImage MakeCharClip();                // 8 heroes x 8 walking frames, 32 px
 QImage MakeEntitySheet(bool honcho);  // 2 x 4 fight frames, 32 px
-QImage MakeVolcanoClip();          // 3 x 3 frames of 64 px
+QImage MakeVolcanoClip();             // 3 x 3 frames of 64 px
 
 // Painters working in a 20-unit square (the painter is scaled to the cell).
 void PaintTile(QPainter& p, int n, bool zoom);
@@ -82,8 +82,7 @@ QColor Hex(unsigned rgb, int alpha = 255);
 // Fill a path and outline it.
 void Shape(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& line, double w);
 void Ellipse(QPainter& p, QRectF r, const QColor& fill, const QColor& line, double w);
-void Poly(QPainter& p, std::initializer_list<QPointF> pts, const QColor& fill, const QColor& line,
-          double w);
+void Poly(QPainter& p, std::initializer_list<QPointF> pts, const QColor& fill, const QColor& line, double w);
 void Line(QPainter& p, QPointF a, QPointF b, const QColor& c, double w);
 // Text centred in r, with a dark halo so it reads on any ground.
 void Label(QPainter& p, QRectF r, const QString& text, const QColor& c, double px, bool bold = true,
@@ -97,8 +96,7 @@ void EdgeWedge(QPainter& p, int d, const QColor& fill, const QColor& line);
 // A ladder; up shows a rising arrow above it, down a hole and a falling arrow.
 void Ladder(QPainter& p, bool up, const QColor& wood, const QColor& mark);
 // A little person in a 20-unit cell: centre x, feet y, height h.
-void Person(QPainter& p, double cx, double feet, double h, const QColor& body, const QColor& head,
-            const QColor& line);
+void Person(QPainter& p, double cx, double feet, double h, const QColor& body, const QColor& head, const QColor& line);
 // A star of the given points, outlined.
 void Star(QPainter& p, QPointF c, double r, int points, const QColor& fill, double inner = 0.45);
 // A bevelled square cell ground.

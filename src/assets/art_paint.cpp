@@ -36,12 +36,14 @@ void Ellipse(QPainter& p, QRectF r, const QColor& fill, const QColor& line, doub
     Shape(p, path, fill, line, w);
 }
 
-void Poly(QPainter& p, std::initializer_list<QPointF> pts, const QColor& fill, const QColor& line,
-          double w) {
+void Poly(QPainter& p, std::initializer_list<QPointF> pts, const QColor& fill, const QColor& line, double w) {
     QPainterPath path;
     bool first = true;
     for (const QPointF& pt : pts) {
-        if (first) path.moveTo(pt); else path.lineTo(pt);
+        if (first)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
         first = false;
     }
     path.closeSubpath();
@@ -57,8 +59,7 @@ void Line(QPainter& p, QPointF a, QPointF b, const QColor& c, double w) {
     p.restore();
 }
 
-void Label(QPainter& p, QRectF r, const QString& text, const QColor& c, double px, bool bold,
-           const QColor& halo) {
+void Label(QPainter& p, QRectF r, const QString& text, const QColor& c, double px, bool bold, const QColor& halo) {
     QFont f("DejaVu Sans");
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(px * 8))));
     f.setBold(bold);
@@ -94,8 +95,7 @@ void Arrow(QPainter& p, int d, const QColor& fill, const QColor& line) {
     p.save();
     p.translate(10, 10);
     p.rotate(DirAngle(d));
-    Poly(p, {{-7.5, -2.2}, {1.0, -2.2}, {1.0, -6.0}, {8.2, 0}, {1.0, 6.0}, {1.0, 2.2}, {-7.5, 2.2}},
-         fill, line, 1.1);
+    Poly(p, {{-7.5, -2.2}, {1.0, -2.2}, {1.0, -6.0}, {8.2, 0}, {1.0, 6.0}, {1.0, 2.2}, {-7.5, 2.2}}, fill, line, 1.1);
     p.restore();
 }
 
@@ -113,8 +113,7 @@ void Ladder(QPainter& p, bool up, const QColor& wood, const QColor& mark) {
     double top = up ? 5.5 : 1.5;
     double bottom = up ? 18.8 : 14.5;
     if (!up) Ellipse(p, QRectF(3.5, 12.5, 13, 6.5), QColor(12, 8, 6), QColor(0, 0, 0, 0), 0);
-    for (double y = top + 2.2; y < bottom - 0.5; y += 3.0)
-        Line(p, {6.5, y}, {13.5, y}, wood.darker(115), 1.5);
+    for (double y = top + 2.2; y < bottom - 0.5; y += 3.0) Line(p, {6.5, y}, {13.5, y}, wood.darker(115), 1.5);
     Line(p, {6.2, top}, {6.2, bottom}, dark, 2.6);
     Line(p, {13.8, top}, {13.8, bottom}, dark, 2.6);
     Line(p, {6.2, top}, {6.2, bottom}, wood, 1.5);
@@ -125,21 +124,28 @@ void Ladder(QPainter& p, bool up, const QColor& wood, const QColor& mark) {
         Poly(p, {{10, 19.4}, {14.2, 15.0}, {5.8, 15.0}}, mark, dark, 0.8);
 }
 
-void Person(QPainter& p, double cx, double feet, double h, const QColor& body, const QColor& head,
-            const QColor& line) {
+void Person(QPainter& p, double cx, double feet, double h, const QColor& body, const QColor& head, const QColor& line) {
     double u = h / 16.0;  // a 16-unit tall person
     double top = feet - h;
     double lw = 0.9 * u;
     // legs
-    Poly(p, {{cx - 2.8 * u, top + 10 * u}, {cx - 0.4 * u, top + 10 * u}, {cx - 0.6 * u, feet},
-             {cx - 3.0 * u, feet}}, body.darker(130), line, lw);
-    Poly(p, {{cx + 0.4 * u, top + 10 * u}, {cx + 2.8 * u, top + 10 * u}, {cx + 3.0 * u, feet},
-             {cx + 0.6 * u, feet}}, body.darker(130), line, lw);
+    Poly(p, {{cx - 2.8 * u, top + 10 * u}, {cx - 0.4 * u, top + 10 * u}, {cx - 0.6 * u, feet}, {cx - 3.0 * u, feet}},
+         body.darker(130), line, lw);
+    Poly(p, {{cx + 0.4 * u, top + 10 * u}, {cx + 2.8 * u, top + 10 * u}, {cx + 3.0 * u, feet}, {cx + 0.6 * u, feet}},
+         body.darker(130), line, lw);
     // arms
-    Poly(p, {{cx - 3.4 * u, top + 4.6 * u}, {cx - 5.4 * u, top + 10.6 * u}, {cx - 3.8 * u, top + 11 * u},
-             {cx - 2.4 * u, top + 6.5 * u}}, body.darker(115), line, lw);
-    Poly(p, {{cx + 3.4 * u, top + 4.6 * u}, {cx + 5.4 * u, top + 10.6 * u}, {cx + 3.8 * u, top + 11 * u},
-             {cx + 2.4 * u, top + 6.5 * u}}, body.darker(115), line, lw);
+    Poly(p,
+         {{cx - 3.4 * u, top + 4.6 * u},
+          {cx - 5.4 * u, top + 10.6 * u},
+          {cx - 3.8 * u, top + 11 * u},
+          {cx - 2.4 * u, top + 6.5 * u}},
+         body.darker(115), line, lw);
+    Poly(p,
+         {{cx + 3.4 * u, top + 4.6 * u},
+          {cx + 5.4 * u, top + 10.6 * u},
+          {cx + 3.8 * u, top + 11 * u},
+          {cx + 2.4 * u, top + 6.5 * u}},
+         body.darker(115), line, lw);
     // body
     QPainterPath torso;
     torso.moveTo(cx - 3.4 * u, top + 4.4 * u);
@@ -199,7 +205,10 @@ void Star(QPainter& p, QPointF c, double r, int points, const QColor& fill, doub
         double a = -M_PI / 2 + i * M_PI / points;
         double rr = (i % 2) ? r * inner : r;
         QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-        if (i == 0) s.moveTo(pt); else s.lineTo(pt);
+        if (i == 0)
+            s.moveTo(pt);
+        else
+            s.lineTo(pt);
     }
     s.closeSubpath();
     Shape(p, s, fill, Hex(0x18100c), 0.8);

@@ -6,8 +6,8 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <tuple>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "assets/art.h"
 
@@ -100,8 +100,8 @@ void Room(QPainter& p, QRectF r, const QImage& flag, double wall) {
     p.restore();
     // corner pillars
     const double c = wall * 1.8;
-    for (QPointF pt : {r.topLeft(), r.topRight() - QPointF(c, 0), r.bottomLeft() - QPointF(0, c),
-                       r.bottomRight() - QPointF(c, c)}) {
+    for (QPointF pt :
+         {r.topLeft(), r.topRight() - QPointF(c, 0), r.bottomLeft() - QPointF(0, c), r.bottomRight() - QPointF(c, c)}) {
         QRectF b(pt, QSizeF(c, c));
         QLinearGradient g(b.topLeft(), b.bottomRight());
         g.setColorAt(0, Hex(0x8a8494));
@@ -182,7 +182,8 @@ void TowerWall(QPainter& p, QRectF rooms, double thick, bool battlements) {
     // corner towers, each with a beacon fire
     const double tr = battlements ? 40 : 26;
     for (QPointF c : {outer.topLeft(), outer.topRight(), outer.bottomLeft(), outer.bottomRight()}) {
-        c += QPointF(c.x() < rooms.center().x() ? thick / 2 : -thick / 2, c.y() < rooms.center().y() ? thick / 2 : -thick / 2);
+        c += QPointF(c.x() < rooms.center().x() ? thick / 2 : -thick / 2,
+                     c.y() < rooms.center().y() ? thick / 2 : -thick / 2);
         QRadialGradient g(c - QPointF(10, 10), tr * 1.3);
         g.setColorAt(0, Hex(0x9a94a0));
         g.setColorAt(1, Hex(0x3a3640));
@@ -250,8 +251,8 @@ QImage MakeZoomPicture(bool groundFloor) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF rooms(220, 170, 960, 800);
     // Where the volcano frames are painted (each 64 by 64), left clear of detail.
-    static const QPointF volcanoes[] = {{110, 870}, {590, 1020}, {1070, 1030}, {1230, 710},
-                                        {1230, 230}, {750, 50},  {270, 70},   {110, 390}};
+    static const QPointF volcanoes[] = {{110, 870},  {590, 1020}, {1070, 1030}, {1230, 710},
+                                        {1230, 230}, {750, 50},   {270, 70},    {110, 390}};
     auto nearVolcano = [&](QPointF pt, double margin) {
         for (QPointF v : volcanoes)
             if (QRectF(v, QSizeF(64, 64)).adjusted(-margin, -margin, margin, margin).contains(pt)) return true;
@@ -353,10 +354,14 @@ QImage MakeSulphurMap() {
             for (int i = 0; i < n; ++i) {
                 double a = i * 2 * M_PI / n;
                 // a rounded square outline with a rough edge
-                double sq = 1.0 / std::pow(std::pow(std::fabs(std::cos(a)), 5) + std::pow(std::fabs(std::sin(a)), 5), 0.2);
+                double sq =
+                    1.0 / std::pow(std::pow(std::fabs(std::cos(a)), 5) + std::pow(std::fabs(std::sin(a)), 5), 0.2);
                 double rr = 44 * sq - 3.5 * Noise(i, seed, 7);
                 QPointF pt = centre + QPointF(rr * std::cos(a), rr * std::sin(a));
-                if (i == 0) rock.moveTo(pt); else rock.lineTo(pt);
+                if (i == 0)
+                    rock.moveTo(pt);
+                else
+                    rock.lineTo(pt);
             }
             rock.closeSubpath();
             QLinearGradient g(centre - QPointF(45, 45), centre + QPointF(45, 45));
@@ -377,7 +382,8 @@ QImage MakeSulphurMap() {
                 double d = 34 + Noise(i, seed, 41) * 8;
                 QPointF pt = centre + QPointF(std::cos(a) * d, std::sin(a) * d);
                 double w = 3 + Noise(i, seed, 42) * 4;
-                Ellipse(p, QRectF(pt.x() - w, pt.y() - w * 0.6, 2 * w, 1.2 * w), Hex(0xe0c828, 190), Hex(0x8a7010, 160), 0.6);
+                Ellipse(p, QRectF(pt.x() - w, pt.y() - w * 0.6, 2 * w, 1.2 * w), Hex(0xe0c828, 190), Hex(0x8a7010, 160),
+                        0.6);
             }
             p.restore();
             // a worn hollow round the trodden floor in the middle
@@ -450,7 +456,8 @@ QImage MakeCrystalRoom() {
         b.adjust(0.7, 0.7, -0.7, -0.7);
         QLinearGradient g(b.topLeft(), b.bottomRight());
         g.setColorAt(0, Hex(0xe8fdff));
-        g.setColorAt(0.35 + 0.3 * Noise(i, 1, 77), QColor::fromHsv(190 + static_cast<int>(Noise(i, 2, 77) * 20), 150, 240));
+        g.setColorAt(0.35 + 0.3 * Noise(i, 1, 77),
+                     QColor::fromHsv(190 + static_cast<int>(Noise(i, 2, 77) * 20), 150, 240));
         g.setColorAt(1, Hex(0x1c5098));
         p.setPen(QPen(Hex(0x0a2040), 0.8));
         p.setBrush(g);
@@ -683,14 +690,27 @@ QImage MakeCompass() {
             double a = i * M_PI / 8;
             double r = (i % 2) ? 4.2 : 5.6;
             QPointF pt(13 + r * std::cos(a), 13 + r * std::sin(a));
-            if (i == 0) gear.moveTo(pt); else gear.lineTo(pt);
+            if (i == 0)
+                gear.moveTo(pt);
+            else
+                gear.lineTo(pt);
         }
         gear.closeSubpath();
         QPainterPath hole;
         hole.addEllipse(QPointF(13, 13), 1.6, 1.6);
         Shape(p, gear.subtracted(hole), Hex(0xc0c8d8), engrave, 0.6);
-        Poly(p, {{1.5, 2.5}, {4, 2}, {5, 7}, {6, 2.5}, {8, 2.5}, {8.5, 7}, {10, 4}, {12, 4.5}, {10, 11}, {6, 13},
-                 {2.5, 11}},
+        Poly(p,
+             {{1.5, 2.5},
+              {4, 2},
+              {5, 7},
+              {6, 2.5},
+              {8, 2.5},
+              {8.5, 7},
+              {10, 4},
+              {12, 4.5},
+              {10, 11},
+              {6, 13},
+              {2.5, 11}},
              Hex(0xf0c8a0), engrave, 0.7);
         p.restore();
     }
@@ -737,7 +757,8 @@ QImage MakeLogo() {
         p.setBrush(g);
         p.drawEllipse(c, r, r);
         for (int i = 0; i < 5; ++i) {
-            QPointF cr = c + QPointF((Noise(i, 1, static_cast<int>(r)) - 0.5) * r, (Noise(i, 2, static_cast<int>(r)) - 0.5) * r);
+            QPointF cr =
+                c + QPointF((Noise(i, 1, static_cast<int>(r)) - 0.5) * r, (Noise(i, 2, static_cast<int>(r)) - 0.5) * r);
             p.setBrush(Hex(col).darker(125));
             p.drawEllipse(cr, r * 0.12, r * 0.12);
         }
@@ -822,8 +843,13 @@ QImage MakeLogo() {
     Poly(p, {{cx - 30, 118}, {cx + 30, 118}, {cx, 20}}, Hex(0x2a2036), Hex(0x0a080e), 2);
     Line(p, {cx, 20}, {cx, 4}, Hex(0x8a8aa0), 2);
     // lit windows with a warm glow
-    for (auto [x, y] : {std::pair{cx - 16, 190.0}, {cx + 14, 230.0}, {cx - 6, 290.0}, {cx + 20, 330.0},
-                        {cx - 22, 390.0}, {cx + 4, 430.0}, {cx - 2, 80.0}}) {
+    for (auto [x, y] : {std::pair{cx - 16, 190.0},
+                        {cx + 14, 230.0},
+                        {cx - 6, 290.0},
+                        {cx + 20, 330.0},
+                        {cx - 22, 390.0},
+                        {cx + 4, 430.0},
+                        {cx - 2, 80.0}}) {
         QRadialGradient g(QPointF(x + 4, y + 7), 22);
         g.setColorAt(0, Hex(0xffb040, 150));
         g.setColorAt(1, Hex(0xffb040, 0));

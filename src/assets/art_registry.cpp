@@ -96,8 +96,7 @@ SheetCache* CachedSheet(const std::string& name) {
         const SheetInfo& s = info->second;
         c.cells.reserve(static_cast<size_t>(s.columns * s.rows));
         for (int n = 0; n < s.columns * s.rows; ++n)
-            c.cells.push_back(
-                c.sheet.copy((n % s.columns) * s.cellW, (n / s.columns) * s.cellH, s.cellW, s.cellH));
+            c.cells.push_back(c.sheet.copy((n % s.columns) * s.cellW, (n / s.columns) * s.cellH, s.cellW, s.cellH));
         it = caches.emplace(name, std::move(c)).first;
     }
     return &it->second;
@@ -148,8 +147,7 @@ const QImage& Picture(const std::string& name) {
         QImage img = info->second.make().convertToFormat(QImage::Format_RGB32);
         // A drawing routine that came out at the wrong size must not shift the game's
         // coordinates: the picture always has its fixed size.
-        if (img.size() != QSize(info->second.w, info->second.h))
-            img = img.copy(0, 0, info->second.w, info->second.h);
+        if (img.size() != QSize(info->second.w, info->second.h)) img = img.copy(0, 0, info->second.w, info->second.h);
         it = cache.emplace(name, std::move(img)).first;
     }
     return it->second;
@@ -170,10 +168,8 @@ std::vector<std::string> PictureNames() {
 void ExportAll(const QString& folder) {
     QDir().mkpath(folder);
     QDir dir(folder);
-    for (const auto& name : SheetNames())
-        Sheet(name).save(dir.filePath(QString::fromStdString(name) + ".png"));
-    for (const auto& name : PictureNames())
-        Picture(name).save(dir.filePath(QString::fromStdString(name) + ".png"));
+    for (const auto& name : SheetNames()) Sheet(name).save(dir.filePath(QString::fromStdString(name) + ".png"));
+    for (const auto& name : PictureNames()) Picture(name).save(dir.filePath(QString::fromStdString(name) + ".png"));
 }
 
 }  // namespace zorv::art

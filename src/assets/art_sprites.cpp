@@ -30,14 +30,36 @@ struct HeroLook {
 
 HeroLook LookOf(int k) {
     switch (k) {
-    case 0: return {Kind::Male, Hex(0xf0c8a0), Hex(0x6a3a1a), Hex(0x2e5cc0), Hex(0x5a4030), Hex(0x3a2416), kNone, false, 1.0};
-    case 1: return {Kind::Fairy, Hex(0xf8d8c0), Hex(0xffe070), Hex(0xff80c8), Hex(0xf8d8c0), Hex(0xd04090), kNone, true, 0.86};
-    case 2: return {Kind::Female, Hex(0xf0c8a0), Hex(0xa03010), Hex(0xc02030), Hex(0x3a2a4a), Hex(0x4a2a1a), kNone, false, 1.0};
-    case 3: return {Kind::Wizard, Hex(0xf0c8a0), Hex(0xf0f0f0), Hex(0x2a2ab0), Hex(0x2a2ab0), Hex(0x3a2a1a), kNone, true, 1.0};
-    case 4: return {Kind::Dragon, Hex(0x3aa040), Hex(0x2a7030), Hex(0x3aa040), Hex(0x3aa040), Hex(0x2a7030), kNone, false, 1.0};
-    case 5: return {Kind::BirdMan, Hex(0xc08a4a), Hex(0xd04020), Hex(0x8a5a2a), Hex(0xe0b040), Hex(0xe0b040), kNone, false, 1.0};
-    case 6: return {Kind::DeathKnight, Hex(0x30303a), Hex(0x18181e), Hex(0x30303a), Hex(0x26262e), Hex(0x18181e), Hex(0x8a0a10), false, 1.0};
-    default: return {Kind::Tharvessa, Hex(0xe8c0a8), Hex(0xe8e8f4), Hex(0xb0b8c8), Hex(0x4a2a6a), Hex(0x2a1a3a), Hex(0x6a2a9a), false, 1.0};
+        case 0:
+            return {Kind::Male, Hex(0xf0c8a0), Hex(0x6a3a1a), Hex(0x2e5cc0), Hex(0x5a4030), Hex(0x3a2416), kNone, false,
+                    1.0};
+        case 1:
+            return {Kind::Fairy,   Hex(0xf8d8c0), Hex(0xffe070), Hex(0xff80c8), Hex(0xf8d8c0),
+                    Hex(0xd04090), kNone,         true,          0.86};
+        case 2:
+            return {Kind::Female,  Hex(0xf0c8a0), Hex(0xa03010),
+                    Hex(0xc02030), Hex(0x3a2a4a), Hex(0x4a2a1a),
+                    kNone,         false,         1.0};
+        case 3:
+            return {Kind::Wizard,  Hex(0xf0c8a0), Hex(0xf0f0f0),
+                    Hex(0x2a2ab0), Hex(0x2a2ab0), Hex(0x3a2a1a),
+                    kNone,         true,          1.0};
+        case 4:
+            return {Kind::Dragon,  Hex(0x3aa040), Hex(0x2a7030),
+                    Hex(0x3aa040), Hex(0x3aa040), Hex(0x2a7030),
+                    kNone,         false,         1.0};
+        case 5:
+            return {Kind::BirdMan, Hex(0xc08a4a), Hex(0xd04020),
+                    Hex(0x8a5a2a), Hex(0xe0b040), Hex(0xe0b040),
+                    kNone,         false,         1.0};
+        case 6:
+            return {Kind::DeathKnight, Hex(0x30303a), Hex(0x18181e),
+                    Hex(0x30303a),     Hex(0x26262e), Hex(0x18181e),
+                    Hex(0x8a0a10),     false,         1.0};
+        default:
+            return {Kind::Tharvessa, Hex(0xe8c0a8), Hex(0xe8e8f4),
+                    Hex(0xb0b8c8),   Hex(0x4a2a6a), Hex(0x2a1a3a),
+                    Hex(0x6a2a9a),   false,         1.0};
     }
 }
 
@@ -96,9 +118,14 @@ void Wings(QPainter& p, Kind kind, Facing f, int step) {
         w.closeSubpath();
         Fill(p, w, c, 0.8);
     };
-    if (f == Facing::East) wing(-1);
-    else if (f == Facing::West) wing(1);
-    else { wing(-1); wing(1); }
+    if (f == Facing::East)
+        wing(-1);
+    else if (f == Facing::West)
+        wing(1);
+    else {
+        wing(-1);
+        wing(1);
+    }
 }
 
 void Tail(QPainter& p, Facing f, int step) {
@@ -126,58 +153,64 @@ void Head(QPainter& p, const HeroLook& h, Facing f) {
     const double cx = 16, cy = 7.5;
     QPainterPath head;
     switch (h.kind) {
-    case Kind::Dragon: {
-        head.addEllipse(QRectF(cx - 5, cy - 5, 10, 10));
-        if (side) head.addRoundedRect(QRectF(cx + 1, cy - 1, 7.5, 5), 2, 2);
-        else if (!back) head.addRoundedRect(QRectF(cx - 3.5, cy + 1, 7, 4.5), 2, 2);
-        Fill(p, head.simplified(), h.skin);
-        Poly(p, {{cx - 3, cy - 4}, {cx - 5, cy - 9}, {cx - 1, cy - 4.5}}, Hex(0xf0e0b0), kInk, 0.7);
-        Poly(p, {{cx + 3, cy - 4}, {cx + 5, cy - 9}, {cx + 1, cy - 4.5}}, Hex(0xf0e0b0), kInk, 0.7);
-        if (!back) {
-            double ex = side ? cx + 1.5 : cx - 2.5;
-            Ellipse(p, QRectF(ex, cy - 2.5, 2.2, 2.2), Hex(0xffe040), kInk, 0.4);
-            if (!side) Ellipse(p, QRectF(cx + 0.8, cy - 2.5, 2.2, 2.2), Hex(0xffe040), kInk, 0.4);
-            if (side) Ellipse(p, QRectF(cx + 6.5, cy + 0.2, 1, 1), kInk, kNone, 0);
+        case Kind::Dragon: {
+            head.addEllipse(QRectF(cx - 5, cy - 5, 10, 10));
+            if (side)
+                head.addRoundedRect(QRectF(cx + 1, cy - 1, 7.5, 5), 2, 2);
+            else if (!back)
+                head.addRoundedRect(QRectF(cx - 3.5, cy + 1, 7, 4.5), 2, 2);
+            Fill(p, head.simplified(), h.skin);
+            Poly(p, {{cx - 3, cy - 4}, {cx - 5, cy - 9}, {cx - 1, cy - 4.5}}, Hex(0xf0e0b0), kInk, 0.7);
+            Poly(p, {{cx + 3, cy - 4}, {cx + 5, cy - 9}, {cx + 1, cy - 4.5}}, Hex(0xf0e0b0), kInk, 0.7);
+            if (!back) {
+                double ex = side ? cx + 1.5 : cx - 2.5;
+                Ellipse(p, QRectF(ex, cy - 2.5, 2.2, 2.2), Hex(0xffe040), kInk, 0.4);
+                if (!side) Ellipse(p, QRectF(cx + 0.8, cy - 2.5, 2.2, 2.2), Hex(0xffe040), kInk, 0.4);
+                if (side) Ellipse(p, QRectF(cx + 6.5, cy + 0.2, 1, 1), kInk, kNone, 0);
+            }
+            return;
         }
-        return;
-    }
-    case Kind::BirdMan: {
-        head.addEllipse(QRectF(cx - 4.8, cy - 4.8, 9.6, 9.6));
-        Fill(p, head, h.skin);
-        // crest
-        Poly(p, {{cx - 2, cy - 4}, {cx - 4, cy - 9}, {cx, cy - 5}, {cx + 1, cy - 9.5}, {cx + 2, cy - 4.5}}, h.hair, kInk, 0.6);
-        if (side) {
-            Poly(p, {{cx + 4, cy - 1}, {cx + 10, cy + 1}, {cx + 4, cy + 2.5}}, Hex(0xffc020), kInk, 0.7);
-            Ellipse(p, QRectF(cx + 1, cy - 2.5, 2.2, 2.2), Hex(0xffffff), kInk, 0.4);
-        } else if (!back) {
-            Poly(p, {{cx - 2, cy}, {cx + 2, cy}, {cx, cy + 5}}, Hex(0xffc020), kInk, 0.7);
-            Ellipse(p, QRectF(cx - 3.8, cy - 2.8, 2.4, 2.4), Hex(0xffffff), kInk, 0.4);
-            Ellipse(p, QRectF(cx + 1.4, cy - 2.8, 2.4, 2.4), Hex(0xffffff), kInk, 0.4);
+        case Kind::BirdMan: {
+            head.addEllipse(QRectF(cx - 4.8, cy - 4.8, 9.6, 9.6));
+            Fill(p, head, h.skin);
+            // crest
+            Poly(p, {{cx - 2, cy - 4}, {cx - 4, cy - 9}, {cx, cy - 5}, {cx + 1, cy - 9.5}, {cx + 2, cy - 4.5}}, h.hair,
+                 kInk, 0.6);
+            if (side) {
+                Poly(p, {{cx + 4, cy - 1}, {cx + 10, cy + 1}, {cx + 4, cy + 2.5}}, Hex(0xffc020), kInk, 0.7);
+                Ellipse(p, QRectF(cx + 1, cy - 2.5, 2.2, 2.2), Hex(0xffffff), kInk, 0.4);
+            } else if (!back) {
+                Poly(p, {{cx - 2, cy}, {cx + 2, cy}, {cx, cy + 5}}, Hex(0xffc020), kInk, 0.7);
+                Ellipse(p, QRectF(cx - 3.8, cy - 2.8, 2.4, 2.4), Hex(0xffffff), kInk, 0.4);
+                Ellipse(p, QRectF(cx + 1.4, cy - 2.8, 2.4, 2.4), Hex(0xffffff), kInk, 0.4);
+            }
+            return;
         }
-        return;
-    }
-    case Kind::DeathKnight: {
-        head.addRoundedRect(QRectF(cx - 5, cy - 5.5, 10, 11), 3.5, 3.5);
-        Fill(p, head, Hex(0x40404c));
-        Line(p, {cx, cy - 5.5}, {cx, cy + 5}, Hex(0x70707c), 0.8);
-        Poly(p, {{cx - 1, cy - 5.5}, {cx, cy - 9.5}, {cx + 1, cy - 5.5}}, Hex(0x8a0a10), kInk, 0.5);
-        if (!back) {
-            double x0 = side ? cx : cx - 4;
-            double x1 = side ? cx + 5 : cx + 4;
-            QLinearGradient g(x0, 0, x1, 0);
-            g.setColorAt(0, Hex(0xff2010));
-            g.setColorAt(1, Hex(0xffa040));
-            p.fillRect(QRectF(x0, cy - 1.2, x1 - x0, 1.8), g);
+        case Kind::DeathKnight: {
+            head.addRoundedRect(QRectF(cx - 5, cy - 5.5, 10, 11), 3.5, 3.5);
+            Fill(p, head, Hex(0x40404c));
+            Line(p, {cx, cy - 5.5}, {cx, cy + 5}, Hex(0x70707c), 0.8);
+            Poly(p, {{cx - 1, cy - 5.5}, {cx, cy - 9.5}, {cx + 1, cy - 5.5}}, Hex(0x8a0a10), kInk, 0.5);
+            if (!back) {
+                double x0 = side ? cx : cx - 4;
+                double x1 = side ? cx + 5 : cx + 4;
+                QLinearGradient g(x0, 0, x1, 0);
+                g.setColorAt(0, Hex(0xff2010));
+                g.setColorAt(1, Hex(0xffa040));
+                p.fillRect(QRectF(x0, cy - 1.2, x1 - x0, 1.8), g);
+            }
+            return;
         }
-        return;
-    }
-    default: break;
+        default: break;
     }
     // People: hair behind, face, hair in front, hats.
     const bool longHair = h.kind == Kind::Female || h.kind == Kind::Fairy || h.kind == Kind::Tharvessa;
     if (longHair && !back) {
-        if (side) Poly(p, {{cx - 5, cy - 2}, {cx + 1, cy - 3}, {cx - 1, cy + 9}, {cx - 6, cy + 8}}, h.hair, kInk, 0.7);
-        else Poly(p, {{cx - 5.5, cy - 2}, {cx + 5.5, cy - 2}, {cx + 6.2, cy + 8.5}, {cx - 6.2, cy + 8.5}}, h.hair, kInk, 0.7);
+        if (side)
+            Poly(p, {{cx - 5, cy - 2}, {cx + 1, cy - 3}, {cx - 1, cy + 9}, {cx - 6, cy + 8}}, h.hair, kInk, 0.7);
+        else
+            Poly(p, {{cx - 5.5, cy - 2}, {cx + 5.5, cy - 2}, {cx + 6.2, cy + 8.5}, {cx - 6.2, cy + 8.5}}, h.hair, kInk,
+                 0.7);
     }
     head.addEllipse(QRectF(cx - 4.8, cy - 4.8, 9.6, 9.8));
     Fill(p, head, back ? h.hair : h.skin);
@@ -211,50 +244,58 @@ void Head(QPainter& p, const HeroLook& h, Facing f) {
             Poly(p, {{bx - 3.5, cy + 1.5}, {bx + 3.5, cy + 1.5}, {bx, cy + 10}}, Hex(0xf4f4f4), kInk, 0.7);
         }
         Poly(p, {{cx - 7.5, cy - 2.5}, {cx + 7.5, cy - 2.5}, {cx + 2, cy - 7}}, Hex(0x2a2ab0), kInk, 0.8);
-        Poly(p, {{cx - 3.5, cy - 5}, {cx + 3.5, cy - 5}, {cx + 5 * (side ? 1.6 : 0.6), cy - 13.5}}, Hex(0x2a2ab0), kInk, 0.8);
+        Poly(p, {{cx - 3.5, cy - 5}, {cx + 3.5, cy - 5}, {cx + 5 * (side ? 1.6 : 0.6), cy - 13.5}}, Hex(0x2a2ab0), kInk,
+             0.8);
         Star(p, {cx, cy - 6}, 1.6, 5, Hex(0xffe040));
     }
     if (h.kind == Kind::Tharvessa)
-        Poly(p, {{cx - 4.5, cy - 3.5}, {cx - 4.5, cy - 7.5}, {cx - 2.2, cy - 5}, {cx, cy - 8.5}, {cx + 2.2, cy - 5},
-                 {cx + 4.5, cy - 7.5}, {cx + 4.5, cy - 3.5}}, Hex(0xffd030), kInk, 0.6);
+        Poly(p,
+             {{cx - 4.5, cy - 3.5},
+              {cx - 4.5, cy - 7.5},
+              {cx - 2.2, cy - 5},
+              {cx, cy - 8.5},
+              {cx + 2.2, cy - 5},
+              {cx + 4.5, cy - 7.5},
+              {cx + 4.5, cy - 3.5}},
+             Hex(0xffd030), kInk, 0.6);
     if (h.kind == Kind::Fairy) Ellipse(p, QRectF(cx + 2, cy - 6.5, 3, 3), Hex(0xff60a0), kInk, 0.5);  // a flower
 }
 
 void Held(QPainter& p, const HeroLook& h, QPointF hand, bool front) {
     switch (h.kind) {
-    case Kind::Wizard:
-        Limb(p, {hand.x(), hand.y() - 12}, {hand.x(), hand.y() + 9}, 1.4, Hex(0x8a5a2a));
-        {
-            QRadialGradient g(QPointF(hand.x(), hand.y() - 13), 3.2);
-            g.setColorAt(0, Hex(0xffffff));
-            g.setColorAt(0.5, Hex(0x60d0ff));
-            g.setColorAt(1, Hex(0x2060c0));
-            QPainterPath o;
-            o.addEllipse(QPointF(hand.x(), hand.y() - 13), 2.4, 2.4);
-            p.save();
-            p.setBrush(g);
-            p.setPen(QPen(kInk, 0.6));
-            p.drawPath(o);
-            p.restore();
-        }
-        break;
-    case Kind::Fairy:
-        Limb(p, hand, {hand.x() + 2, hand.y() - 6}, 0.6, Hex(0xf0f0f0));
-        Star(p, {hand.x() + 2, hand.y() - 7}, 2.2, 5, Hex(0xfff060));
-        break;
-    case Kind::DeathKnight:
-        Limb(p, hand, {hand.x() + (front ? 0 : 4), hand.y() - 11}, 1.5, Hex(0xd8dce8));
-        Limb(p, {hand.x() - 2, hand.y() - 1}, {hand.x() + 2, hand.y() - 1}, 1.0, Hex(0x8a0a10));
-        break;
-    case Kind::Tharvessa:
-        Limb(p, {hand.x(), hand.y() + 8}, {hand.x(), hand.y() - 13}, 1.0, Hex(0xb08040));
-        Poly(p, {{hand.x(), hand.y() - 17}, {hand.x() + 1.6, hand.y() - 13}, {hand.x() - 1.6, hand.y() - 13}},
-             Hex(0xe0e4f0), kInk, 0.5);
-        break;
-    case Kind::Male:
-        Limb(p, hand, {hand.x() + (front ? 0.5 : 3), hand.y() + 7}, 1.2, Hex(0xc8ccd8));  // a short sword
-        break;
-    default: break;
+        case Kind::Wizard:
+            Limb(p, {hand.x(), hand.y() - 12}, {hand.x(), hand.y() + 9}, 1.4, Hex(0x8a5a2a));
+            {
+                QRadialGradient g(QPointF(hand.x(), hand.y() - 13), 3.2);
+                g.setColorAt(0, Hex(0xffffff));
+                g.setColorAt(0.5, Hex(0x60d0ff));
+                g.setColorAt(1, Hex(0x2060c0));
+                QPainterPath o;
+                o.addEllipse(QPointF(hand.x(), hand.y() - 13), 2.4, 2.4);
+                p.save();
+                p.setBrush(g);
+                p.setPen(QPen(kInk, 0.6));
+                p.drawPath(o);
+                p.restore();
+            }
+            break;
+        case Kind::Fairy:
+            Limb(p, hand, {hand.x() + 2, hand.y() - 6}, 0.6, Hex(0xf0f0f0));
+            Star(p, {hand.x() + 2, hand.y() - 7}, 2.2, 5, Hex(0xfff060));
+            break;
+        case Kind::DeathKnight:
+            Limb(p, hand, {hand.x() + (front ? 0 : 4), hand.y() - 11}, 1.5, Hex(0xd8dce8));
+            Limb(p, {hand.x() - 2, hand.y() - 1}, {hand.x() + 2, hand.y() - 1}, 1.0, Hex(0x8a0a10));
+            break;
+        case Kind::Tharvessa:
+            Limb(p, {hand.x(), hand.y() + 8}, {hand.x(), hand.y() - 13}, 1.0, Hex(0xb08040));
+            Poly(p, {{hand.x(), hand.y() - 17}, {hand.x() + 1.6, hand.y() - 13}, {hand.x() - 1.6, hand.y() - 13}},
+                 Hex(0xe0e4f0), kInk, 0.5);
+            break;
+        case Kind::Male:
+            Limb(p, hand, {hand.x() + (front ? 0.5 : 3), hand.y() + 7}, 1.2, Hex(0xc8ccd8));  // a short sword
+            break;
+        default: break;
     }
 }
 
@@ -284,7 +325,8 @@ void Hero(QPainter& p, int k, Facing f, int step) {
     if (wings && !back) Wings(p, h.kind, f, step);
     if (h.cape.alpha() && !back && !side)
         Fill(p, Quad({11, 11.5}, {21, 11.5}, {23.5, 27}, {8.5, 27}), h.cape.darker(130), 0.8);
-    if (h.cape.alpha() && side) Fill(p, Quad({13, 11.5}, {17, 11.5}, {13.0 - (step ? 3 : 5), 27}, {8, 26}), h.cape, 0.8);
+    if (h.cape.alpha() && side)
+        Fill(p, Quad({13, 11.5}, {17, 11.5}, {13.0 - (step ? 3 : 5), 27}, {8, 26}), h.cape, 0.8);
 
     p.translate(0, bob);
     // Legs.
@@ -318,28 +360,32 @@ void Hero(QPainter& p, int k, Facing f, int step) {
     Fill(p, torso, h.top);
     // Dressing of the body.
     switch (h.kind) {
-    case Kind::Male: Line(p, {11.5, 19.5}, {20.5, 19.5}, Hex(0x5a3a1a), 1.4); break;
-    case Kind::Wizard:
-        Star(p, {side ? 17.0 : 14.0, 20.0}, 1.3, 5, Hex(0xffe040));
-        Star(p, {18.5, 24.5}, 1.1, 5, Hex(0xffe040));
-        break;
-    case Kind::Dragon:
-        if (!back) Fill(p, Quad({side ? 17.0 : 13.0, 12.5}, {side ? 19.3 : 19, 12.5}, {side ? 18.8 : 18.2, 21},
-                                {side ? 16.5 : 13.8, 21}), Hex(0xf0d060), 0.5);
-        break;
-    case Kind::DeathKnight:
-        Line(p, {16, 12}, {16, 21}, Hex(0x6a6a78), 0.9);
-        Line(p, {11.5, 16}, {20.5, 16}, Hex(0x6a6a78), 0.7);
-        break;
-    case Kind::Tharvessa:
-        Poly(p, {{side ? 13.0 : 11.0, 11.5}, {side ? 19.0 : 21.0, 11.5}, {16, 16.5}}, Hex(0xe8ecf8), kInk, 0.5);
-        Line(p, {11.5, 20.5}, {20.5, 20.5}, Hex(0xffd030), 1.0);
-        break;
-    case Kind::Female: Line(p, {12, 18.5}, {20, 18.5}, Hex(0xffd030), 1.0); break;
-    case Kind::BirdMan:
-        for (double y = 13; y < 21; y += 2.6) Line(p, {side ? 14.0 : 12.5, y}, {side ? 18.5 : 19.5, y + 0.6}, Hex(0x6a4018), 0.6);
-        break;
-    case Kind::Fairy: Line(p, {11.5, 16}, {20.5, 16}, Hex(0xffffff), 0.9); break;
+        case Kind::Male: Line(p, {11.5, 19.5}, {20.5, 19.5}, Hex(0x5a3a1a), 1.4); break;
+        case Kind::Wizard:
+            Star(p, {side ? 17.0 : 14.0, 20.0}, 1.3, 5, Hex(0xffe040));
+            Star(p, {18.5, 24.5}, 1.1, 5, Hex(0xffe040));
+            break;
+        case Kind::Dragon:
+            if (!back)
+                Fill(p,
+                     Quad({side ? 17.0 : 13.0, 12.5}, {side ? 19.3 : 19, 12.5}, {side ? 18.8 : 18.2, 21},
+                          {side ? 16.5 : 13.8, 21}),
+                     Hex(0xf0d060), 0.5);
+            break;
+        case Kind::DeathKnight:
+            Line(p, {16, 12}, {16, 21}, Hex(0x6a6a78), 0.9);
+            Line(p, {11.5, 16}, {20.5, 16}, Hex(0x6a6a78), 0.7);
+            break;
+        case Kind::Tharvessa:
+            Poly(p, {{side ? 13.0 : 11.0, 11.5}, {side ? 19.0 : 21.0, 11.5}, {16, 16.5}}, Hex(0xe8ecf8), kInk, 0.5);
+            Line(p, {11.5, 20.5}, {20.5, 20.5}, Hex(0xffd030), 1.0);
+            break;
+        case Kind::Female: Line(p, {12, 18.5}, {20, 18.5}, Hex(0xffd030), 1.0); break;
+        case Kind::BirdMan:
+            for (double y = 13; y < 21; y += 2.6)
+                Line(p, {side ? 14.0 : 12.5, y}, {side ? 18.5 : 19.5, y + 0.6}, Hex(0x6a4018), 0.6);
+            break;
+        case Kind::Fairy: Line(p, {11.5, 16}, {20.5, 16}, Hex(0xffffff), 0.9); break;
     }
     // Arms swing against the legs.
     const double swing = standing ? 0 : (step ? 2.2 : -2.2);
@@ -453,7 +499,8 @@ void Fighter(QPainter& p, int frame, bool honcho) {
     }
     if (frame == 3 || frame == 7) {  // motion lines of the blow
         for (int i = 0; i < 3; ++i)
-            Line(p, tip + QPointF(-3 - i * 2, -4 + i * 3), tip + QPointF(-7 - i * 2, -6 + i * 3), Hex(0xffffff, 180), 0.7);
+            Line(p, tip + QPointF(-3 - i * 2, -4 + i * 3), tip + QPointF(-7 - i * 2, -6 + i * 3), Hex(0xffffff, 180),
+                 0.7);
     }
     p.restore();
 }

@@ -17,8 +17,21 @@ const QColor kInk(24, 16, 12);
 const QColor kNone(0, 0, 0, 0);
 
 // Tile families of ten: base + d for direction d (1 NW .. 8 W, 9 Up, 10 Down).
-enum class Family { Diagonal, Blue, Wall, Green, Secret, Vortex, Rubble, Lava, LavaSecret,
-                    Crystal, CrystalSecret, Window, Boulder };
+enum class Family {
+    Diagonal,
+    Blue,
+    Wall,
+    Green,
+    Secret,
+    Vortex,
+    Rubble,
+    Lava,
+    LavaSecret,
+    Crystal,
+    CrystalSecret,
+    Window,
+    Boulder
+};
 
 void GreyStone(QPainter& p, const QColor& base, bool bricks, bool zoom, int seed) {
     Bevel(p, base);
@@ -43,7 +56,10 @@ void Spiral(QPainter& p, const QColor& c, double r, double turns, double phase, 
         double a = phase + t * turns * 2 * M_PI;
         double rr = 0.6 + t * r;
         QPointF pt(10 + rr * std::cos(a), 10 + rr * std::sin(a));
-        if (i == 0) path.moveTo(pt); else path.lineTo(pt);
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
     }
     p.save();
     QPen pen(c, w);
@@ -106,165 +122,174 @@ void PaintFamily(QPainter& p, Family f, int d, bool zoom) {
     const bool ladder = d >= 9;
     const bool up = d == 9;
     switch (f) {
-    case Family::Diagonal:
-    case Family::Blue:
-    case Family::Green: {
-        QColor base = f == Family::Blue ? Hex(0x2c5bb8) : f == Family::Green ? Hex(0x23894a) : Hex(0x7a44b0);
-        QColor light = f == Family::Blue ? Hex(0xd4e8ff) : f == Family::Green ? Hex(0xd8ffcf) : Hex(0xffe6a0);
-        Bevel(p, base);
-        if (zoom) Speckle(p, QRectF(1, 1, 18, 18), base, 14, 5 + d, 0.3);
-        if (ladder) Ladder(p, up, light, Hex(0xffffff));
-        else Arrow(p, d, light, base.darker(220));
-        break;
-    }
-    case Family::Wall:
-        GreyStone(p, Hex(0x85858c), true, zoom, 11 + d);
-        if (ladder) {
-            Ladder(p, up, Hex(0xb89a70), Hex(0xdddddd));
-            Line(p, {3, 3}, {17, 17}, Hex(0x000000, 110), 3.6);
-            Line(p, {17, 3}, {3, 17}, Hex(0x000000, 110), 3.6);
-            Line(p, {3, 3}, {17, 17}, Hex(0xd42020), 2.2);
-            Line(p, {17, 3}, {3, 17}, Hex(0xd42020), 2.2);
-        } else {
-            CrossedCircle(p, 5.0, Hex(0xd42020));
-            EdgeWedge(p, d, Hex(0x2a2a30), Hex(0xd8d8d8));
+        case Family::Diagonal:
+        case Family::Blue:
+        case Family::Green: {
+            QColor base = f == Family::Blue ? Hex(0x2c5bb8) : f == Family::Green ? Hex(0x23894a) : Hex(0x7a44b0);
+            QColor light = f == Family::Blue ? Hex(0xd4e8ff) : f == Family::Green ? Hex(0xd8ffcf) : Hex(0xffe6a0);
+            Bevel(p, base);
+            if (zoom) Speckle(p, QRectF(1, 1, 18, 18), base, 14, 5 + d, 0.3);
+            if (ladder)
+                Ladder(p, up, light, Hex(0xffffff));
+            else
+                Arrow(p, d, light, base.darker(220));
+            break;
         }
-        break;
-    case Family::Secret:
-        GreyStone(p, Hex(0x9a9aa2), false, zoom, 23 + d);
-        if (ladder) {
-            Ladder(p, up, Hex(0xc8b08a), Hex(0xffd84a));
-            LetterS(p, 7.5, Hex(0xffd84a), Hex(0x000000, 200), {up ? 15.0 : 15.0, up ? 15.0 : 5.0});
-        } else {
-            LetterS(p, 12, Hex(0x1a1a1a), Hex(0xf0e6b0, 200));
-            EdgeWedge(p, d, Hex(0xffd84a), Hex(0x333333));
-        }
-        break;
-    case Family::Vortex: {
-        GreyStone(p, Hex(0x6c6c78), false, zoom, 37 + d);
-        QRadialGradient g(QPointF(10, 10), 8);
-        g.setColorAt(0, Hex(0xffffff, 200));
-        g.setColorAt(0.4, Hex(0xb060ff, 150));
-        g.setColorAt(1, Hex(0x6020a0, 0));
-        p.fillRect(QRectF(1, 1, 18, 18), g);
-        Spiral(p, Hex(0x2a0a4a), 6.5, 2.2, d * 0.7, 2.2);
-        Spiral(p, Hex(0xd8a0ff), 6.5, 2.2, d * 0.7, 1.1);
-        if (ladder) {
-            if (up) Poly(p, {{10, 0.6}, {14, 4.6}, {6, 4.6}}, Hex(0xffd84a), kInk, 0.7);
-            else Poly(p, {{10, 19.4}, {14, 15.4}, {6, 15.4}}, Hex(0xffd84a), kInk, 0.7);
-        } else {
-            EdgeWedge(p, d, Hex(0xffd84a), Hex(0x222222));
-        }
-        break;
-    }
-    case Family::Rubble: {
-        // a cave passage: trodden earth between heaps of fallen rock
-        const QColor ground = Hex(0x3e2c22);
-        Bevel(p, ground);
-        Speckle(p, QRectF(0, 0, 20, 20), ground, zoom ? 30 : 14, 51 + d, 0.8);
-        Band(p, d, 3.8, Hex(0x8a6a4a), Hex(0xc8a478));
-        p.save();
-        p.translate(10, 10);
-        p.rotate(DirAngle(d));
-        for (int i = 0; i < 4; ++i) {
-            for (double side : {-1.0, 1.0}) {
-                double x = -8.5 + i * 5.6 + Noise(i, static_cast<int>(side + 7), d) * 1.5;
-                double y = side * (6.6 + Noise(i, static_cast<int>(side + 2), d) * 1.4);
-                double r = 1.9 + Noise(i, static_cast<int>(side + 5), d) * 1.4;
-                QPainterPath rock;
-                for (int k = 0; k < 6; ++k) {
-                    double a = k * M_PI / 3 + Noise(i, k, d + 9) * 0.6;
-                    double rr = r * (0.75 + 0.4 * Noise(k, i, d + 3));
-                    QPointF pt(x + rr * std::cos(a), y + rr * std::sin(a) * 0.85);
-                    if (k == 0) rock.moveTo(pt); else rock.lineTo(pt);
-                }
-                rock.closeSubpath();
-                Shape(p, rock, Hex(0x9a8c80), Hex(0x1c140e), 0.6);
+        case Family::Wall:
+            GreyStone(p, Hex(0x85858c), true, zoom, 11 + d);
+            if (ladder) {
+                Ladder(p, up, Hex(0xb89a70), Hex(0xdddddd));
+                Line(p, {3, 3}, {17, 17}, Hex(0x000000, 110), 3.6);
+                Line(p, {17, 3}, {3, 17}, Hex(0x000000, 110), 3.6);
+                Line(p, {3, 3}, {17, 17}, Hex(0xd42020), 2.2);
+                Line(p, {17, 3}, {3, 17}, Hex(0xd42020), 2.2);
+            } else {
+                CrossedCircle(p, 5.0, Hex(0xd42020));
+                EdgeWedge(p, d, Hex(0x2a2a30), Hex(0xd8d8d8));
             }
+            break;
+        case Family::Secret:
+            GreyStone(p, Hex(0x9a9aa2), false, zoom, 23 + d);
+            if (ladder) {
+                Ladder(p, up, Hex(0xc8b08a), Hex(0xffd84a));
+                LetterS(p, 7.5, Hex(0xffd84a), Hex(0x000000, 200), {up ? 15.0 : 15.0, up ? 15.0 : 5.0});
+            } else {
+                LetterS(p, 12, Hex(0x1a1a1a), Hex(0xf0e6b0, 200));
+                EdgeWedge(p, d, Hex(0xffd84a), Hex(0x333333));
+            }
+            break;
+        case Family::Vortex: {
+            GreyStone(p, Hex(0x6c6c78), false, zoom, 37 + d);
+            QRadialGradient g(QPointF(10, 10), 8);
+            g.setColorAt(0, Hex(0xffffff, 200));
+            g.setColorAt(0.4, Hex(0xb060ff, 150));
+            g.setColorAt(1, Hex(0x6020a0, 0));
+            p.fillRect(QRectF(1, 1, 18, 18), g);
+            Spiral(p, Hex(0x2a0a4a), 6.5, 2.2, d * 0.7, 2.2);
+            Spiral(p, Hex(0xd8a0ff), 6.5, 2.2, d * 0.7, 1.1);
+            if (ladder) {
+                if (up)
+                    Poly(p, {{10, 0.6}, {14, 4.6}, {6, 4.6}}, Hex(0xffd84a), kInk, 0.7);
+                else
+                    Poly(p, {{10, 19.4}, {14, 15.4}, {6, 15.4}}, Hex(0xffd84a), kInk, 0.7);
+            } else {
+                EdgeWedge(p, d, Hex(0xffd84a), Hex(0x222222));
+            }
+            break;
         }
-        p.restore();
-        Chevron(p, d, Hex(0x3a2414), 1.5);
-        break;
-    }
-    case Family::Lava:
-    case Family::LavaSecret: {
-        const QColor basalt = Hex(0x2e2426);
-        Bevel(p, basalt);
-        Speckle(p, QRectF(0, 0, 20, 20), basalt, zoom ? 26 : 12, 61 + d, 0.9);
-        Band(p, d, 4.4, Hex(0xb02800), Hex(0xffd040));
-        Chevron(p, d, Hex(0x5a0c00), 1.3);
-        if (f == Family::LavaSecret) LetterS(p, 10.5, Hex(0x101010), Hex(0xfff0a0, 230));
-        break;
-    }
-    case Family::Crystal:
-    case Family::CrystalSecret: {
-        const QColor voidc = Hex(0x1c1638);
-        Bevel(p, voidc);
-        Speckle(p, QRectF(0, 0, 20, 20), voidc.lighter(200), zoom ? 10 : 5, 81 + d, 0.9);
-        Band(p, d, 4.4, Hex(0x2a7ab8), Hex(0xc8f8ff));
-        p.save();
-        p.translate(10, 10);
-        p.rotate(DirAngle(d));
-        p.setPen(QPen(Hex(0xffffff, 150), 0.5));
-        for (double x = -14; x < 14; x += 4) p.drawLine(QPointF(x, -4.4), QPointF(x + 2, 4.4));
-        p.restore();
-        Chevron(p, d, Hex(0x10305a), 1.3);
-        if (f == Family::CrystalSecret) LetterS(p, 10.5, Hex(0x300848), Hex(0xf0c8ff, 230));
-        break;
-    }
-    case Family::Window: {
-        GreyStone(p, Hex(0x5c6070), true, zoom, 91 + d);
-        QPainterPath arch;
-        arch.moveTo(5, 17);
-        arch.lineTo(5, 8);
-        arch.arcTo(QRectF(5, 3, 10, 10), 180, -180);
-        arch.lineTo(15, 17);
-        arch.closeSubpath();
-        QLinearGradient sky(0, 3, 0, 17);
-        sky.setColorAt(0, Hex(0x0a1440));
-        sky.setColorAt(1, Hex(0x2c4c9c));
-        p.save();
-        p.setBrush(sky);
-        p.setPen(QPen(Hex(0xd8ccb0), 1.3));
-        p.drawPath(arch);
-        p.restore();
-        Ellipse(p, QRectF(10.5, 5.5, 3, 3), Hex(0xfff0b0), QColor(0, 0, 0, 0), 0);
-        Line(p, {10, 4}, {10, 17}, Hex(0x3a3020), 0.8);
-        Line(p, {5, 11}, {15, 11}, Hex(0x3a3020), 0.8);
-        Line(p, {4, 17.3}, {16, 17.3}, Hex(0xe8dcc0), 1.4);
-        EdgeWedge(p, d, Hex(0xffd84a), Hex(0x202020));
-        break;
-    }
-    case Family::Boulder: {
-        const QColor ground = Hex(0x4a3c34);
-        Bevel(p, ground);
-        Speckle(p, QRectF(0, 0, 20, 20), ground, zoom ? 20 : 10, 101 + d, 0.8);
-        p.save();
-        p.translate(10, 10);
-        p.rotate(DirAngle(d));
-        struct B { double x, y, r; };
-        for (B b : {B{2.5, -4.5, 3.6}, B{2.5, 4.5, 3.6}, B{-3.0, 0.0, 4.4}, B{5.8, 0.2, 3.0}}) {
-            QRadialGradient g(QPointF(b.x - b.r * 0.4, b.y - b.r * 0.4), b.r * 1.4);
-            g.setColorAt(0, Hex(0xc0b4a4));
-            g.setColorAt(1, Hex(0x5c5048));
-            QPainterPath path;
-            path.addEllipse(QPointF(b.x, b.y), b.r, b.r * 0.92);
-            p.setPen(QPen(Hex(0x1c1410), 0.7));
-            p.setBrush(g);
-            p.drawPath(path);
+        case Family::Rubble: {
+            // a cave passage: trodden earth between heaps of fallen rock
+            const QColor ground = Hex(0x3e2c22);
+            Bevel(p, ground);
+            Speckle(p, QRectF(0, 0, 20, 20), ground, zoom ? 30 : 14, 51 + d, 0.8);
+            Band(p, d, 3.8, Hex(0x8a6a4a), Hex(0xc8a478));
+            p.save();
+            p.translate(10, 10);
+            p.rotate(DirAngle(d));
+            for (int i = 0; i < 4; ++i) {
+                for (double side : {-1.0, 1.0}) {
+                    double x = -8.5 + i * 5.6 + Noise(i, static_cast<int>(side + 7), d) * 1.5;
+                    double y = side * (6.6 + Noise(i, static_cast<int>(side + 2), d) * 1.4);
+                    double r = 1.9 + Noise(i, static_cast<int>(side + 5), d) * 1.4;
+                    QPainterPath rock;
+                    for (int k = 0; k < 6; ++k) {
+                        double a = k * M_PI / 3 + Noise(i, k, d + 9) * 0.6;
+                        double rr = r * (0.75 + 0.4 * Noise(k, i, d + 3));
+                        QPointF pt(x + rr * std::cos(a), y + rr * std::sin(a) * 0.85);
+                        if (k == 0)
+                            rock.moveTo(pt);
+                        else
+                            rock.lineTo(pt);
+                    }
+                    rock.closeSubpath();
+                    Shape(p, rock, Hex(0x9a8c80), Hex(0x1c140e), 0.6);
+                }
+            }
+            p.restore();
+            Chevron(p, d, Hex(0x3a2414), 1.5);
+            break;
         }
-        p.restore();
-        EdgeWedge(p, d, Hex(0xe03020), Hex(0x200000));
-        break;
-    }
+        case Family::Lava:
+        case Family::LavaSecret: {
+            const QColor basalt = Hex(0x2e2426);
+            Bevel(p, basalt);
+            Speckle(p, QRectF(0, 0, 20, 20), basalt, zoom ? 26 : 12, 61 + d, 0.9);
+            Band(p, d, 4.4, Hex(0xb02800), Hex(0xffd040));
+            Chevron(p, d, Hex(0x5a0c00), 1.3);
+            if (f == Family::LavaSecret) LetterS(p, 10.5, Hex(0x101010), Hex(0xfff0a0, 230));
+            break;
+        }
+        case Family::Crystal:
+        case Family::CrystalSecret: {
+            const QColor voidc = Hex(0x1c1638);
+            Bevel(p, voidc);
+            Speckle(p, QRectF(0, 0, 20, 20), voidc.lighter(200), zoom ? 10 : 5, 81 + d, 0.9);
+            Band(p, d, 4.4, Hex(0x2a7ab8), Hex(0xc8f8ff));
+            p.save();
+            p.translate(10, 10);
+            p.rotate(DirAngle(d));
+            p.setPen(QPen(Hex(0xffffff, 150), 0.5));
+            for (double x = -14; x < 14; x += 4) p.drawLine(QPointF(x, -4.4), QPointF(x + 2, 4.4));
+            p.restore();
+            Chevron(p, d, Hex(0x10305a), 1.3);
+            if (f == Family::CrystalSecret) LetterS(p, 10.5, Hex(0x300848), Hex(0xf0c8ff, 230));
+            break;
+        }
+        case Family::Window: {
+            GreyStone(p, Hex(0x5c6070), true, zoom, 91 + d);
+            QPainterPath arch;
+            arch.moveTo(5, 17);
+            arch.lineTo(5, 8);
+            arch.arcTo(QRectF(5, 3, 10, 10), 180, -180);
+            arch.lineTo(15, 17);
+            arch.closeSubpath();
+            QLinearGradient sky(0, 3, 0, 17);
+            sky.setColorAt(0, Hex(0x0a1440));
+            sky.setColorAt(1, Hex(0x2c4c9c));
+            p.save();
+            p.setBrush(sky);
+            p.setPen(QPen(Hex(0xd8ccb0), 1.3));
+            p.drawPath(arch);
+            p.restore();
+            Ellipse(p, QRectF(10.5, 5.5, 3, 3), Hex(0xfff0b0), QColor(0, 0, 0, 0), 0);
+            Line(p, {10, 4}, {10, 17}, Hex(0x3a3020), 0.8);
+            Line(p, {5, 11}, {15, 11}, Hex(0x3a3020), 0.8);
+            Line(p, {4, 17.3}, {16, 17.3}, Hex(0xe8dcc0), 1.4);
+            EdgeWedge(p, d, Hex(0xffd84a), Hex(0x202020));
+            break;
+        }
+        case Family::Boulder: {
+            const QColor ground = Hex(0x4a3c34);
+            Bevel(p, ground);
+            Speckle(p, QRectF(0, 0, 20, 20), ground, zoom ? 20 : 10, 101 + d, 0.8);
+            p.save();
+            p.translate(10, 10);
+            p.rotate(DirAngle(d));
+            struct B {
+                double x, y, r;
+            };
+            for (B b : {B{2.5, -4.5, 3.6}, B{2.5, 4.5, 3.6}, B{-3.0, 0.0, 4.4}, B{5.8, 0.2, 3.0}}) {
+                QRadialGradient g(QPointF(b.x - b.r * 0.4, b.y - b.r * 0.4), b.r * 1.4);
+                g.setColorAt(0, Hex(0xc0b4a4));
+                g.setColorAt(1, Hex(0x5c5048));
+                QPainterPath path;
+                path.addEllipse(QPointF(b.x, b.y), b.r, b.r * 0.92);
+                p.setPen(QPen(Hex(0x1c1410), 0.7));
+                p.setBrush(g);
+                p.drawPath(path);
+            }
+            p.restore();
+            EdgeWedge(p, d, Hex(0xe03020), Hex(0x200000));
+            break;
+        }
     }
 }
 
 void Gem(QPainter& p, const QColor& c, bool emerald) {
     if (emerald) {
         Poly(p, {{6, 4}, {14, 4}, {17, 7}, {17, 14}, {14, 17}, {6, 17}, {3, 14}, {3, 7}}, c, kInk, 0.9);
-        Poly(p, {{7, 7}, {13, 7}, {14, 8}, {14, 13}, {13, 14}, {7, 14}, {6, 13}, {6, 8}}, c.lighter(140),
-             c.darker(160), 0.5);
+        Poly(p, {{7, 7}, {13, 7}, {14, 8}, {14, 13}, {13, 14}, {7, 14}, {6, 13}, {6, 8}}, c.lighter(140), c.darker(160),
+             0.5);
     } else {
         Poly(p, {{5, 5}, {15, 5}, {18.5, 8.5}, {10, 18}, {1.5, 8.5}}, c, kInk, 0.9);
         Poly(p, {{7, 5}, {13, 5}, {15.5, 8.5}, {4.5, 8.5}}, c.lighter(150), c.darker(170), 0.45);
@@ -278,65 +303,68 @@ void Gem(QPainter& p, const QColor& c, bool emerald) {
 void PaintJewel(QPainter& p, int k, bool zoom) {
     PaintFloor(p, zoom);
     switch (k) {
-    case 0: {  // a sack of gold coins
-        QPainterPath sack;
-        sack.moveTo(7, 6);
-        sack.cubicTo(1, 10, 2, 18.5, 10, 18.5);
-        sack.cubicTo(18, 18.5, 19, 10, 13, 6);
-        sack.closeSubpath();
-        Shape(p, sack, Hex(0xa87c3c), kInk, 0.9);
-        Poly(p, {{6.5, 2.5}, {13.5, 2.5}, {12, 6}, {8, 6}}, Hex(0xa87c3c), kInk, 0.8);
-        Line(p, {7, 6}, {13, 6}, Hex(0x5a3a10), 1.2);
-        Label(p, QRectF(5, 8, 10, 10), "$", Hex(0xffd84a), 8.5, true, Hex(0x4a2a00, 200));
-        Ellipse(p, QRectF(14, 15, 5, 3.2), Hex(0xffd040), kInk, 0.6);
-        Ellipse(p, QRectF(1, 16, 4.6, 3), Hex(0xffc830), kInk, 0.6);
-        break;
-    }
-    case 1:  // gems: a handful of small stones of many colours
-        for (auto [x, y, c] : {std::tuple{6.0, 7.0, 0xb040e0u}, {13.5, 7.5, 0xffc020u}, {9.5, 13.5, 0x30d0a0u},
-                               {4.5, 14.5, 0xff6090u}, {15.0, 14.0, 0x60a0ffu}}) {
-            Poly(p, {{x - 3, y - 1}, {x - 1.5, y - 3}, {x + 1.5, y - 3}, {x + 3, y - 1}, {x, y + 3}},
-                 Hex(c), kInk, 0.7);
-            Ellipse(p, QRectF(x - 1.2, y - 2.4, 1.4, 1), Hex(0xffffff, 220), QColor(0, 0, 0, 0), 0);
+        case 0: {  // a sack of gold coins
+            QPainterPath sack;
+            sack.moveTo(7, 6);
+            sack.cubicTo(1, 10, 2, 18.5, 10, 18.5);
+            sack.cubicTo(18, 18.5, 19, 10, 13, 6);
+            sack.closeSubpath();
+            Shape(p, sack, Hex(0xa87c3c), kInk, 0.9);
+            Poly(p, {{6.5, 2.5}, {13.5, 2.5}, {12, 6}, {8, 6}}, Hex(0xa87c3c), kInk, 0.8);
+            Line(p, {7, 6}, {13, 6}, Hex(0x5a3a10), 1.2);
+            Label(p, QRectF(5, 8, 10, 10), "$", Hex(0xffd84a), 8.5, true, Hex(0x4a2a00, 200));
+            Ellipse(p, QRectF(14, 15, 5, 3.2), Hex(0xffd040), kInk, 0.6);
+            Ellipse(p, QRectF(1, 16, 4.6, 3), Hex(0xffc830), kInk, 0.6);
+            break;
         }
-        break;
-    case 2: {  // an opal: milky with a play of colours
-        QLinearGradient g(4, 4, 16, 16);
-        g.setColorAt(0, Hex(0xf0f8ff));
-        g.setColorAt(0.3, Hex(0x90e0ff));
-        g.setColorAt(0.55, Hex(0xffb0f0));
-        g.setColorAt(0.8, Hex(0xb0ffb0));
-        g.setColorAt(1, Hex(0xf8f0d0));
-        QPainterPath o;
-        o.addEllipse(QRectF(3.5, 5, 13, 10));
-        p.save();
-        p.setBrush(g);
-        p.setPen(QPen(kInk, 0.9));
-        p.drawPath(o);
-        p.restore();
-        Ellipse(p, QRectF(6, 6.5, 4, 2), Hex(0xffffff, 230), QColor(0, 0, 0, 0), 0);
-        break;
-    }
-    case 3:  // pearls on a string
-        Line(p, {2, 6}, {18, 14}, Hex(0x8a6a40), 0.7);
-        for (auto [x, y] : {std::pair{4.5, 7.2}, {10.0, 10.0}, {15.5, 12.8}}) {
-            QRadialGradient g(QPointF(x - 1, y - 1), 3.6);
-            g.setColorAt(0, Hex(0xffffff));
-            g.setColorAt(0.6, Hex(0xf0e4ec));
-            g.setColorAt(1, Hex(0xb8a8b8));
-            QPainterPath pe;
-            pe.addEllipse(QPointF(x, y), 3.0, 3.0);
+        case 1:  // gems: a handful of small stones of many colours
+            for (auto [x, y, c] : {std::tuple{6.0, 7.0, 0xb040e0u},
+                                   {13.5, 7.5, 0xffc020u},
+                                   {9.5, 13.5, 0x30d0a0u},
+                                   {4.5, 14.5, 0xff6090u},
+                                   {15.0, 14.0, 0x60a0ffu}}) {
+                Poly(p, {{x - 3, y - 1}, {x - 1.5, y - 3}, {x + 1.5, y - 3}, {x + 3, y - 1}, {x, y + 3}}, Hex(c), kInk,
+                     0.7);
+                Ellipse(p, QRectF(x - 1.2, y - 2.4, 1.4, 1), Hex(0xffffff, 220), QColor(0, 0, 0, 0), 0);
+            }
+            break;
+        case 2: {  // an opal: milky with a play of colours
+            QLinearGradient g(4, 4, 16, 16);
+            g.setColorAt(0, Hex(0xf0f8ff));
+            g.setColorAt(0.3, Hex(0x90e0ff));
+            g.setColorAt(0.55, Hex(0xffb0f0));
+            g.setColorAt(0.8, Hex(0xb0ffb0));
+            g.setColorAt(1, Hex(0xf8f0d0));
+            QPainterPath o;
+            o.addEllipse(QRectF(3.5, 5, 13, 10));
             p.save();
             p.setBrush(g);
-            p.setPen(QPen(Hex(0x504048), 0.6));
-            p.drawPath(pe);
+            p.setPen(QPen(kInk, 0.9));
+            p.drawPath(o);
             p.restore();
+            Ellipse(p, QRectF(6, 6.5, 4, 2), Hex(0xffffff, 230), QColor(0, 0, 0, 0), 0);
+            break;
         }
-        break;
-    case 4: Gem(p, Hex(0x2060f0), false); break;  // sapphire
-    case 5: Gem(p, Hex(0xe01828), false); break;  // ruby
-    case 6: Gem(p, Hex(0x18b848), true); break;   // emerald
-    default: Gem(p, Hex(0xf4f8ff), false); break; // diamond
+        case 3:  // pearls on a string
+            Line(p, {2, 6}, {18, 14}, Hex(0x8a6a40), 0.7);
+            for (auto [x, y] : {std::pair{4.5, 7.2}, {10.0, 10.0}, {15.5, 12.8}}) {
+                QRadialGradient g(QPointF(x - 1, y - 1), 3.6);
+                g.setColorAt(0, Hex(0xffffff));
+                g.setColorAt(0.6, Hex(0xf0e4ec));
+                g.setColorAt(1, Hex(0xb8a8b8));
+                QPainterPath pe;
+                pe.addEllipse(QPointF(x, y), 3.0, 3.0);
+                p.save();
+                p.setBrush(g);
+                p.setPen(QPen(Hex(0x504048), 0.6));
+                p.drawPath(pe);
+                p.restore();
+            }
+            break;
+        case 4: Gem(p, Hex(0x2060f0), false); break;   // sapphire
+        case 5: Gem(p, Hex(0xe01828), false); break;   // ruby
+        case 6: Gem(p, Hex(0x18b848), true); break;    // emerald
+        default: Gem(p, Hex(0xf4f8ff), false); break;  // diamond
     }
 }
 
@@ -389,7 +417,7 @@ void DemonFace(QPainter& p) {
 }
 
 void PerchedBird(QPainter& p, const QColor& body, const QColor& beak) {
-    Line(p, {2, 17.5}, {18, 17.5}, Hex(0x5a3a1c), 1.6);  // a branch
+    Line(p, {2, 17.5}, {18, 17.5}, Hex(0x5a3a1c), 1.6);                                  // a branch
     Poly(p, {{4, 12}, {0.8, 16}, {3, 16.5}, {6.5, 13.5}}, body.darker(120), kInk, 0.7);  // tail
     Ellipse(p, QRectF(4, 8, 10, 7.5), body, kInk, 0.8);
     Poly(p, {{6, 10}, {12, 9.5}, {10.5, 13.5}}, body.darker(130), kInk, 0.5);  // wing
@@ -540,15 +568,30 @@ void Tableau(QPainter& p) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(1, 1, 18, 18));
     p.restore();
-    Poly(p, {{8.5, 3}, {11.5, 3}, {11.5, 7.5}, {16, 7.5}, {16, 10.5}, {11.5, 10.5}, {11.5, 17},
-             {8.5, 17}, {8.5, 10.5}, {4, 10.5}, {4, 7.5}, {8.5, 7.5}}, Hex(0xffd020), Hex(0x806000), 0.6);
+    Poly(p,
+         {{8.5, 3},
+          {11.5, 3},
+          {11.5, 7.5},
+          {16, 7.5},
+          {16, 10.5},
+          {11.5, 10.5},
+          {11.5, 17},
+          {8.5, 17},
+          {8.5, 10.5},
+          {4, 10.5},
+          {4, 7.5},
+          {8.5, 7.5}},
+         Hex(0xffd020), Hex(0x806000), 0.6);
 }
 
 }  // namespace
 
 void PaintTile(QPainter& p, int n, bool zoom) {
     auto family = [&](Family f, int base) { PaintFamily(p, f, n - base, zoom); };
-    if (n == 0) { p.fillRect(QRectF(0, 0, 20, 20), Qt::white); return; }
+    if (n == 0) {
+        p.fillRect(QRectF(0, 0, 20, 20), Qt::white);
+        return;
+    }
     if (n == 2 || n == 4 || n == 6 || n == 8) return family(Family::Diagonal, 1);
     if (n >= 10 && n <= 19) return family(Family::Blue, 9);
     if (n >= 20 && n <= 29) return family(Family::Wall, 19);
@@ -565,26 +608,31 @@ void PaintTile(QPainter& p, int n, bool zoom) {
     if (n >= 330 && n <= 337) return family(Family::Window, 329);
     if (n >= 340 && n <= 347) return family(Family::Boulder, 339);
     if (n == 69) return Tableau(p);
-    if (n == 309) { p.fillRect(QRectF(0, 0, 20, 20), Qt::black); return; }
+    if (n == 309) {
+        p.fillRect(QRectF(0, 0, 20, 20), Qt::black);
+        return;
+    }
     PaintFloor(p, zoom);
     switch (n) {
-    case 3: DemonFace(p); break;
-    case 5: Person(p, 10, 19, 17, Hex(0xf4f4f4), Hex(0xffffff), kInk); break;
-    case 7: PerchedBird(p, Hex(0x1c1c22), Hex(0x9a9a90)); break;
-    case 9: FlyingBird(p, Hex(0xffd820), Hex(0xff7010)); break;
-    case 70: Demon(p, Hex(0x141014), Hex(0xd01818), Hex(0xff3020)); break;
-    case 71: Demon(p, Hex(0x2850d8), Hex(0x9ab8ff), Hex(0xffe040)); break;
-    case 72: Eagle(p); break;
-    case 73: Person(p, 10, 19, 17, Hex(0x141418), Hex(0x28282e), Hex(0xe8d8b0)); break;
-    case 74: Corpse(p, true); break;
-    case 75: case 76: case 77: Ysmeralt(p, n - 75); break;
-    case 79: Bones(p); break;
-    case 288: Corpse(p, false); break;
-    case 289: Cube(p); break;
-    case 298: Strike(p, false); break;
-    case 299: Strike(p, true); break;
-    case 308: Person(p, 10, 19, 17, Hex(0xffd400), Hex(0xffe870), kInk); break;
-    default: break;  // unused cells show the plain floor
+        case 3: DemonFace(p); break;
+        case 5: Person(p, 10, 19, 17, Hex(0xf4f4f4), Hex(0xffffff), kInk); break;
+        case 7: PerchedBird(p, Hex(0x1c1c22), Hex(0x9a9a90)); break;
+        case 9: FlyingBird(p, Hex(0xffd820), Hex(0xff7010)); break;
+        case 70: Demon(p, Hex(0x141014), Hex(0xd01818), Hex(0xff3020)); break;
+        case 71: Demon(p, Hex(0x2850d8), Hex(0x9ab8ff), Hex(0xffe040)); break;
+        case 72: Eagle(p); break;
+        case 73: Person(p, 10, 19, 17, Hex(0x141418), Hex(0x28282e), Hex(0xe8d8b0)); break;
+        case 74: Corpse(p, true); break;
+        case 75:
+        case 76:
+        case 77: Ysmeralt(p, n - 75); break;
+        case 79: Bones(p); break;
+        case 288: Corpse(p, false); break;
+        case 289: Cube(p); break;
+        case 298: Strike(p, false); break;
+        case 299: Strike(p, true); break;
+        case 308: Person(p, 10, 19, 17, Hex(0xffd400), Hex(0xffe870), kInk); break;
+        default: break;  // unused cells show the plain floor
     }
 }
 

@@ -218,7 +218,7 @@ Wave Brass(double f, double dur, double bright = 1.0, double vibrato = 0.004, do
 
 // A bell: inharmonic partials, the higher ones dying first.
 Wave Bell(double f, double dur, double decay, double beat = 0.0) {
-    static const std::vector<Partial> partials = {{0.5, 0.55}, {1.0, 1.0},  {1.19, 0.5},  {1.56, 0.4}, {2.0, 0.35},
+    static const std::vector<Partial> partials = {{0.5, 0.55},  {1.0, 1.0},   {1.19, 0.5},  {1.56, 0.4}, {2.0, 0.35},
                                                   {2.51, 0.22}, {2.66, 0.18}, {3.01, 0.12}, {4.1, 0.08}};
     static const double decays[] = {1.0, 0.8, 0.55, 0.5, 0.4, 0.3, 0.27, 0.2, 0.14};
     Wave w(Samples(dur), 0.0);
@@ -255,8 +255,9 @@ Wave NoiseBand(double dur, std::uint32_t seed, Pass pass, const Curve& fc, doubl
 Wave Thud(double f, double dur, double tau, std::uint32_t seed) {
     Wave w = Additive(dur, Glide(f * 1.8, f, 0.05), {{1.0, 1.0}, {2.0, 0.15}},
                       [tau](double t) { return Strike(t, 0.003, tau); });
-    Mix(w, NoiseBand(dur, seed, Pass::Low, Const(f * 4.0), 0.7,
-                     [tau](double t) { return 0.6 * Strike(t, 0.002, tau * 0.5); }),
+    Mix(w,
+        NoiseBand(dur, seed, Pass::Low, Const(f * 4.0), 0.7,
+                  [tau](double t) { return 0.6 * Strike(t, 0.002, tau * 0.5); }),
         0.0);
     return w;
 }
@@ -276,8 +277,9 @@ Wave Explosion(double dur, double size, std::uint32_t seed) {
     Noise n(seed + 2);
     for (int k = 0; k < 30; ++k) {
         const double at = n.Range(0.0, 0.35 * size);
-        Mix(w, NoiseBand(0.012, seed + 10 + k, Pass::High, Const(1500.0), 0.7,
-                         [](double t) { return Strike(t, 0.0005, 0.003); }),
+        Mix(w,
+            NoiseBand(0.012, seed + 10 + k, Pass::High, Const(1500.0), 0.7,
+                      [](double t) { return Strike(t, 0.0005, 0.003); }),
             at, 0.5 * std::exp(-at / 0.2));
     }
     for (double& s : w) s = std::tanh(1.6 * s);
@@ -313,7 +315,8 @@ Phone PhoneOf(char c) {
         case 'O': return {Kind::Voiced, 570, 840, 2410, 1.0, 0, 0, 1};    // caught
         case 'U': return {Kind::Voiced, 440, 1020, 2240, 0.95, 0, 0, 1};  // foot
         case 'r': return {Kind::Voiced, 490, 1350, 1690, 0.9, 0, 0, 1};   // bird
-        case '@': return {Kind::Voiced, 500, 1500, 2500, 0.8, 0, 0, 1};   // about
+        case '@':
+            return {Kind::Voiced, 500, 1500, 2500, 0.8, 0, 0, 1};  // about
         // Glides, liquids and nasals
         case 'w': return {Kind::Voiced, 290, 610, 2150, 0.55, 0, 0, 1};
         case 'y': return {Kind::Voiced, 260, 2070, 3020, 0.55, 0, 0, 1};
@@ -346,10 +349,10 @@ struct VoiceStyle {
     double breath = 0.04;    // breathiness
     double vibrato = 0.012;  // depth, as a fraction of the pitch
     double vibratoRate = 5.3;
-    double tilt = 900.0;     // the buzz's low-pass: lower is softer
-    double rough = 0.0;      // growl: a subharmonic and noise in the buzz
-    double robot = 0.0;      // a metallic ring on the voice
-    double glide = 0.045;    // how quickly the pitch follows the script (seconds)
+    double tilt = 900.0;   // the buzz's low-pass: lower is softer
+    double rough = 0.0;    // growl: a subharmonic and noise in the buzz
+    double robot = 0.0;    // a metallic ring on the voice
+    double glide = 0.045;  // how quickly the pitch follows the script (seconds)
 };
 
 struct Segment {
@@ -380,8 +383,10 @@ std::vector<Segment> ParseVoice(const std::string& script) {
         s.dur = number() / 1000.0;
         while (i < script.size() && (script[i] == '@' || script[i] == '!')) {
             const char tag = script[i++];
-            if (tag == '@') pitch = s.pitch = number();
-            else s.amp = number();
+            if (tag == '@')
+                pitch = s.pitch = number();
+            else
+                s.amp = number();
         }
         segs.push_back(s);
     }
@@ -436,7 +441,10 @@ Wave Voice(const std::string& script, const VoiceStyle& st, std::uint32_t seed) 
         if (!done) {
             switch (s.ph.kind) {
                 case Kind::Voiced: voiceT = s.ph.voice; break;
-                case Kind::Fricative: voiceT = s.ph.voice; hissT = s.ph.noise; break;
+                case Kind::Fricative:
+                    voiceT = s.ph.voice;
+                    hissT = s.ph.noise;
+                    break;
                 case Kind::Breath: breathT = s.ph.noise; break;
                 case Kind::Silence: break;
                 case Kind::Stop: {
@@ -545,9 +553,7 @@ Wave Monster() {
     st.vibratoRate = 3.0;
     st.glide = 0.1;
     Wave w = Voice("g40@80 r160@88 O450@74 A320@58!0.6", st, 6);
-    Mix(w, NoiseBand(1.05, 7, Pass::Low, Const(220.0), 0.7,
-                     [](double t) { return 0.25 * AR(t, 1.0, 0.2, 0.4); }),
-        0.0);
+    Mix(w, NoiseBand(1.05, 7, Pass::Low, Const(220.0), 0.7, [](double t) { return 0.25 * AR(t, 1.0, 0.2, 0.4); }), 0.0);
     return w;
 }
 
@@ -587,15 +593,17 @@ Wave Gravel() {
     Wave w(Samples(0.56), 0.0);
     Noise n(11);
     for (double crunch : {0.0, 0.3}) {
-        Mix(w, NoiseBand(0.12, 12 + static_cast<std::uint32_t>(crunch * 10), Pass::Low, Const(260.0), 0.7,
-                         [](double t) { return 0.8 * Strike(t, 0.004, 0.03); }),
+        Mix(w,
+            NoiseBand(0.12, 12 + static_cast<std::uint32_t>(crunch * 10), Pass::Low, Const(260.0), 0.7,
+                      [](double t) { return 0.8 * Strike(t, 0.004, 0.03); }),
             crunch);
         for (int k = 0; k < 55; ++k) {
             const double at = crunch + 0.17 * std::pow(n.Uni(), 1.6);
             const double len = n.Range(0.003, 0.012);
-            Mix(w, NoiseBand(len + 0.01, 100 + k + static_cast<std::uint32_t>(crunch * 1000), Pass::Band,
-                             Const(n.Range(1500.0, 4500.0)), 1.5,
-                             [len](double t) { return Strike(t, 0.0005, len * 0.5); }),
+            Mix(w,
+                NoiseBand(len + 0.01, 100 + k + static_cast<std::uint32_t>(crunch * 1000), Pass::Band,
+                          Const(n.Range(1500.0, 4500.0)), 1.5,
+                          [len](double t) { return Strike(t, 0.0005, len * 0.5); }),
                 at, n.Range(0.3, 1.0) * std::exp(-(at - crunch) / 0.12));
         }
     }
@@ -610,10 +618,12 @@ Wave Wooaau() {
 }
 
 Wave Whizz() {
-    Wave w = NoiseBand(0.5, 14, Pass::Band, [](double t) { return 900.0 + 3600.0 * std::exp(-std::pow((t - 0.22) / 0.12, 2.0)); },
-                       5.0, [](double t) { return std::exp(-std::pow((t - 0.22) / 0.12, 2.0)); });
-    Mix(w, Additive(0.5, Glide(2100.0, 1350.0, 0.5), {{1.0, 1.0}},
-                    [](double t) { return 0.12 * std::exp(-std::pow((t - 0.22) / 0.1, 2.0)); }),
+    Wave w = NoiseBand(
+        0.5, 14, Pass::Band, [](double t) { return 900.0 + 3600.0 * std::exp(-std::pow((t - 0.22) / 0.12, 2.0)); }, 5.0,
+        [](double t) { return std::exp(-std::pow((t - 0.22) / 0.12, 2.0)); });
+    Mix(w,
+        Additive(0.5, Glide(2100.0, 1350.0, 0.5), {{1.0, 1.0}},
+                 [](double t) { return 0.12 * std::exp(-std::pow((t - 0.22) / 0.1, 2.0)); }),
         0.0);
     return w;
 }
@@ -636,7 +646,8 @@ Wave Trapdoor() {
         t += 1.0 / rate;
     }
     Wave creak(clicks.size(), 0.0);
-    for (auto [fc, q, g] : {std::tuple{650.0, 9.0, 1.0}, std::tuple{1450.0, 11.0, 0.7}, std::tuple{2900.0, 12.0, 0.35}}) {
+    for (auto [fc, q, g] :
+         {std::tuple{650.0, 9.0, 1.0}, std::tuple{1450.0, 11.0, 0.7}, std::tuple{2900.0, 12.0, 0.35}}) {
         Wave part = clicks;
         Filter(part, Pass::Band, Const(fc), q);
         Mix(creak, part, 0.0, g);
@@ -644,7 +655,8 @@ Wave Trapdoor() {
     Scale(creak, [](double u) { return AR(u, 0.55, 0.05, 0.08); });
     Wave w = creak;
     Mix(w, Thud(80.0, 0.5, 0.16, 17), 0.58, 1.0);
-    Mix(w, NoiseBand(0.3, 18, Pass::Band, Const(900.0), 2.0, [](double u) { return 0.3 * Strike(u, 0.002, 0.05); }), 0.6);
+    Mix(w, NoiseBand(0.3, 18, Pass::Band, Const(900.0), 2.0, [](double u) { return 0.3 * Strike(u, 0.002, 0.05); }),
+        0.6);
     return w;
 }
 
@@ -652,8 +664,12 @@ Wave Squeak() {
     Wave w;
     for (auto [at, f1, f2] : {std::tuple{0.0, 1800.0, 2600.0}, std::tuple{0.15, 2000.0, 2450.0}}) {
         Mix(w,
-            Additive(0.11, [f1 = f1, f2 = f2](double t) { return (f1 + (f2 - f1) * Smooth(t / 0.08)) * (1.0 + 0.02 * std::sin(kTwoPi * 22.0 * t)); },
-                     {{1.0, 1.0}, {2.0, 0.12}}, [](double t) { return AR(t, 0.11, 0.015, 0.04); }),
+            Additive(
+                0.11,
+                [f1 = f1, f2 = f2](double t) {
+                    return (f1 + (f2 - f1) * Smooth(t / 0.08)) * (1.0 + 0.02 * std::sin(kTwoPi * 22.0 * t));
+                },
+                {{1.0, 1.0}, {2.0, 0.12}}, [](double t) { return AR(t, 0.11, 0.015, 0.04); }),
             at);
     }
     return w;
@@ -675,8 +691,9 @@ Wave ScienceExit() {
     Wave w;
     const double notes[] = {1318.5, 1046.5, 880.0, 659.25, 440.0};
     for (int k = 0; k < 5; ++k) Mix(w, FmTone(notes[k], 1.41, 2.0, 0.6, 0.25), 0.11 * k, 0.5);
-    Mix(w, Additive(1.0, Glide(440.0, 110.0, 0.9), {{1.0, 1.0}, {1.5, 0.3}},
-                    [](double t) { return 0.25 * AR(t, 1.0, 0.1, 0.4); }),
+    Mix(w,
+        Additive(1.0, Glide(440.0, 110.0, 0.9), {{1.0, 1.0}, {1.5, 0.3}},
+                 [](double t) { return 0.25 * AR(t, 1.0, 0.1, 0.4); }),
         0.0);
     Echo(w, 0.17, 0.35, 0.3);
     return w;
@@ -693,8 +710,10 @@ Wave Female() {
 Wave EerieBell() {
     Wave w = Bell(880.0, 2.0, 1.1, 1.4);
     Mix(w, Bell(883.0, 2.0, 1.0), 0.0, 0.5);
-    Mix(w, Additive(2.0, [](double t) { return 440.0 * (1.0 + 0.006 * std::sin(kTwoPi * 0.7 * t)); }, {{1.0, 1.0}},
-                    [](double t) { return 0.18 * AR(t, 2.0, 0.4, 0.8); }),
+    Mix(w,
+        Additive(
+            2.0, [](double t) { return 440.0 * (1.0 + 0.006 * std::sin(kTwoPi * 0.7 * t)); }, {{1.0, 1.0}},
+            [](double t) { return 0.18 * AR(t, 2.0, 0.4, 0.8); }),
         0.0);
     Scale(w, [](double t) { return 0.8 + 0.2 * std::sin(kTwoPi * 4.0 * t); });
     return w;
@@ -719,11 +738,17 @@ Wave AllAboard() {
     for (auto [at, dur] : {std::pair{0.0, 0.45}, std::pair{0.55, 0.85}}) {
         const double d = dur;
         for (double f : {369.99, 466.16, 554.37}) {
-            Mix(w, Additive(d, [f, d](double t) { return f * (0.97 + 0.03 * Smooth(t / 0.12)) * (1.0 + 0.002 * std::sin(kTwoPi * 6.0 * t)); },
-                            {{1.0, 1.0}, {2.0, 0.18}, {3.0, 0.05}}, [d](double t) { return AR(t, d, 0.06, 0.12); }),
+            Mix(w,
+                Additive(
+                    d,
+                    [f, d](double t) {
+                        return f * (0.97 + 0.03 * Smooth(t / 0.12)) * (1.0 + 0.002 * std::sin(kTwoPi * 6.0 * t));
+                    },
+                    {{1.0, 1.0}, {2.0, 0.18}, {3.0, 0.05}}, [d](double t) { return AR(t, d, 0.06, 0.12); }),
                 at, 0.3);
-            Mix(w, NoiseBand(d, 23 + static_cast<std::uint32_t>(f), Pass::Band, Const(f), 12.0,
-                             [d](double t) { return 0.5 * AR(t, d, 0.05, 0.12); }),
+            Mix(w,
+                NoiseBand(d, 23 + static_cast<std::uint32_t>(f), Pass::Band, Const(f), 12.0,
+                          [d](double t) { return 0.5 * AR(t, d, 0.05, 0.12); }),
                 at, 0.3);
         }
     }
@@ -738,7 +763,8 @@ Wave AllRight() {
 Wave Timpani(double f, double tau, std::uint32_t seed) {
     Wave w = Additive(tau * 4.0, Const(f), {{1.0, 1.0}, {1.5, 0.5}, {1.99, 0.3}},
                       [tau](double t) { return Strike(t, 0.003, tau); });
-    Mix(w, NoiseBand(0.1, seed, Pass::Low, Const(500.0), 0.7, [](double t) { return 0.4 * Strike(t, 0.001, 0.02); }), 0.0);
+    Mix(w, NoiseBand(0.1, seed, Pass::Low, Const(500.0), 0.7, [](double t) { return 0.4 * Strike(t, 0.001, 0.02); }),
+        0.0);
     return w;
 }
 
@@ -764,9 +790,11 @@ Wave CityView() {
     Wave w = NoiseBand(dur, 27, Pass::Low, Const(220.0), 0.7, [dur](double t) { return 0.5 * AR(t, dur, 0.4, 0.6); });
     for (auto [at, len, f] : {std::tuple{0.2, 1.2, 500.0}, std::tuple{1.1, 1.3, 700.0}}) {
         const double l = len, fc = f;
-        Mix(w, NoiseBand(l, 28 + static_cast<std::uint32_t>(at * 10), Pass::Band,
-                         [l, fc](double t) { return fc * (1.15 - 0.3 * Smooth(t / l)); }, 1.2,
-                         [l](double t) { return 0.6 * std::pow(std::sin(kPi * t / l), 2.0); }),
+        Mix(w,
+            NoiseBand(
+                l, 28 + static_cast<std::uint32_t>(at * 10), Pass::Band,
+                [l, fc](double t) { return fc * (1.15 - 0.3 * Smooth(t / l)); }, 1.2,
+                [l](double t) { return 0.6 * std::pow(std::sin(kPi * t / l), 2.0); }),
             at);
     }
     for (double f : {349.23, 440.0}) {
@@ -834,10 +862,15 @@ Wave AmbiStep() {
     for (int k = 0; k < 5; ++k) {
         const double at = 0.15 + 0.55 * k;
         const double level = 0.55 + 0.45 * std::sin(kPi * (k + 0.5) / 5.0);
-        Wave step = NoiseBand(0.2, 40 + k, Pass::Low, Const(380.0), 0.8, [](double t) { return Strike(t, 0.003, 0.035); });
-        Mix(step, Additive(0.2, Glide(120.0, 80.0, 0.05), {{1.0, 1.0}}, [](double t) { return 0.6 * Strike(t, 0.003, 0.04); }),
+        Wave step =
+            NoiseBand(0.2, 40 + k, Pass::Low, Const(380.0), 0.8, [](double t) { return Strike(t, 0.003, 0.035); });
+        Mix(step,
+            Additive(0.2, Glide(120.0, 80.0, 0.05), {{1.0, 1.0}},
+                     [](double t) { return 0.6 * Strike(t, 0.003, 0.04); }),
             0.0);
-        Mix(step, NoiseBand(0.12, 50 + k, Pass::Band, Const(1900.0), 1.0, [](double t) { return 0.35 * Strike(t, 0.004, 0.025); }),
+        Mix(step,
+            NoiseBand(0.12, 50 + k, Pass::Band, Const(1900.0), 1.0,
+                      [](double t) { return 0.35 * Strike(t, 0.004, 0.025); }),
             0.06);
         Mix(w, step, at, level * (k % 2 ? 0.85 : 1.0));
     }
@@ -856,7 +889,8 @@ Wave ComeAndGet() {
     // "Come and get it", sung to the playground taunt.
     VoiceStyle st;
     st.glide = 0.025;
-    return Voice("k35@196 A120@196 m40@196 _10 E70@165 n45@165 _10 g30@220 e120@220 t30@220 _10 I100@196 t50@196", st, 63);
+    return Voice("k35@196 A120@196 m40@196 _10 E70@165 n45@165 _10 g30@220 e120@220 t30@220 _10 I100@196 t50@196", st,
+                 63);
 }
 
 Wave Hawk() {
@@ -864,13 +898,14 @@ Wave Hawk() {
     Wave w;
     for (auto [at, len] : {std::pair{0.0, 0.75}, std::pair{1.05, 0.5}}) {
         const double l = len;
-        Wave cry = Additive(l,
-                            [l](double t) {
-                                const double u = t / l;
-                                const double f = u < 0.2 ? 2500.0 + 500.0 * Smooth(u / 0.2) : 3000.0 - 1100.0 * Smooth((u - 0.2) / 0.8);
-                                return f * (1.0 + 0.02 * std::sin(kTwoPi * 28.0 * t));
-                            },
-                            {{1.0, 1.0}, {2.0, 0.2}, {0.5, 0.1}}, [l](double t) { return AR(t, l, 0.03, 0.3); });
+        Wave cry = Additive(
+            l,
+            [l](double t) {
+                const double u = t / l;
+                const double f = u < 0.2 ? 2500.0 + 500.0 * Smooth(u / 0.2) : 3000.0 - 1100.0 * Smooth((u - 0.2) / 0.8);
+                return f * (1.0 + 0.02 * std::sin(kTwoPi * 28.0 * t));
+            },
+            {{1.0, 1.0}, {2.0, 0.2}, {0.5, 0.1}}, [l](double t) { return AR(t, l, 0.03, 0.3); });
         Mix(w, cry, at);
     }
     Filter(w, Pass::Low, 4500.0);
@@ -880,13 +915,17 @@ Wave Hawk() {
 
 Wave Wolf() {
     const Curve pitch = [](double t) {
-        const double f = t < 0.6 ? 330.0 + 190.0 * Smooth(t / 0.6) : t < 1.8 ? 520.0 : 520.0 - 150.0 * Smooth((t - 1.8) / 0.5);
+        const double f = t < 0.6   ? 330.0 + 190.0 * Smooth(t / 0.6)
+                         : t < 1.8 ? 520.0
+                                   : 520.0 - 150.0 * Smooth((t - 1.8) / 0.5);
         return f * (1.0 + 0.012 * std::sin(kTwoPi * 5.0 * t) * Smooth((t - 0.5) / 0.4));
     };
     Wave w = Additive(2.3, pitch, {{1.0, 1.0}, {2.0, 0.28}, {3.0, 0.1}, {4.0, 0.04}},
                       [](double t) { return AR(t, 2.3, 0.25, 0.5); });
-    Mix(w, NoiseBand(2.3, 64, Pass::Band, [pitch](double t) { return 2.0 * pitch(t); }, 6.0,
-                     [](double t) { return 0.12 * AR(t, 2.3, 0.3, 0.5); }),
+    Mix(w,
+        NoiseBand(
+            2.3, 64, Pass::Band, [pitch](double t) { return 2.0 * pitch(t); }, 6.0,
+            [](double t) { return 0.12 * AR(t, 2.3, 0.3, 0.5); }),
         0.0);
     Echo(w, 0.31, 0.3, 0.6);
     return w;
@@ -998,7 +1037,8 @@ Wave Mosquito() {
     Saw s;
     for (std::size_t i = 0; i < w.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const double near = std::exp(-std::pow((t - 0.7) / 0.35, 2.0)) + 0.7 * std::exp(-std::pow((t - 1.8) / 0.4, 2.0));
+        const double near =
+            std::exp(-std::pow((t - 0.7) / 0.35, 2.0)) + 0.7 * std::exp(-std::pow((t - 1.8) / 0.4, 2.0));
         const double doppler = 1.0 - 0.03 * std::tanh((t - 0.7) / 0.2) - 0.02 * std::tanh((t - 1.8) / 0.25);
         const double f = 560.0 * doppler * (1.0 + 0.012 * std::sin(kTwoPi * 9.0 * t));
         w[i] = s.Tick(f) * (0.15 + near);
@@ -1037,8 +1077,10 @@ Wave Dripper() {
     Wave w;
     for (auto [at, f] : {std::pair{0.05, 900.0}, std::pair{0.75, 1150.0}, std::pair{1.55, 820.0}}) {
         const double f0 = f;
-        Mix(w, Additive(0.15, [f0](double t) { return f0 * (1.0 + 1.3 * Smooth(t / 0.03)); }, {{1.0, 1.0}},
-                        [](double t) { return Strike(t, 0.001, 0.035); }),
+        Mix(w,
+            Additive(
+                0.15, [f0](double t) { return f0 * (1.0 + 1.3 * Smooth(t / 0.03)); }, {{1.0, 1.0}},
+                [](double t) { return Strike(t, 0.001, 0.035); }),
             at);
     }
     Echo(w, 0.19, 0.42, 0.5);
@@ -1050,8 +1092,9 @@ Wave Dripper() {
 
 Wave Lips() {
     Wave w = NoiseBand(0.02, 83, Pass::Low, Const(1200.0), 0.7, [](double t) { return Strike(t, 0.0005, 0.004); });
-    Mix(w, Additive(0.12, Glide(1400.0, 2200.0, 0.07), {{1.0, 1.0}, {2.0, 0.1}},
-                    [](double t) { return 0.5 * AR(t, 0.12, 0.01, 0.05); }),
+    Mix(w,
+        Additive(0.12, Glide(1400.0, 2200.0, 0.07), {{1.0, 1.0}, {2.0, 0.1}},
+                 [](double t) { return 0.5 * AR(t, 0.12, 0.01, 0.05); }),
         0.015);
     Mix(w, Thud(250.0, 0.06, 0.012, 84), 0.2, 0.35);
     return w;
@@ -1066,7 +1109,9 @@ Wave Dog() {
     st.tilt = 1200;
     for (int k = 0; k < 2; ++k) {
         Wave bark = Voice("g15@520 a60@480 U70@320!0.8", st, 85 + k);
-        Mix(bark, NoiseBand(0.03, 87 + k, Pass::Band, Const(1000.0), 1.0, [](double t) { return 0.3 * Strike(t, 0.001, 0.01); }),
+        Mix(bark,
+            NoiseBand(0.03, 87 + k, Pass::Band, Const(1000.0), 1.0,
+                      [](double t) { return 0.3 * Strike(t, 0.001, 0.01); }),
             0.0);
         Mix(w, bark, 0.28 * k, k ? 0.9 : 1.0);
     }
@@ -1104,6 +1149,7 @@ struct Recipe {
     double level;  // peak, as a fraction of full scale
 };
 
+// clang-format off
 const Recipe kRecipes[kSoundCount] = {
     {Tada, 0.85},        {Grunt, 0.8},        {Scream, 0.8},      {KungFu, 0.85},     {Zap, 0.75},
     {Monster, 0.85},     {ScaryBell, 0.8},    {Hehehe, 0.8},      {WatchOut, 0.85},   {Oi, 0.85},
@@ -1117,6 +1163,7 @@ const Recipe kRecipes[kSoundCount] = {
     {Seal, 0.8},         {Mosquito, 0.45},    {DearyMe, 0.85},    {Doh, 0.85},        {Gay, 0.85},
     {Dripper, 0.6},      {Lips, 0.7},         {Dog, 0.85},        {Alien, 0.7},       {ProgramError, 0.75},
 };
+// clang-format on
 
 void PutLe(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes) {
     for (int b = 0; b < bytes; ++b) out.push_back(static_cast<std::uint8_t>((v >> (8 * b)) & 0xFF));
@@ -1155,13 +1202,13 @@ std::vector<std::uint8_t> Encode(Wave w, double level) {
     PutLe(out, 36 + dataBytes, 4);
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
-    PutLe(out, 16, 4);               // format chunk size
-    PutLe(out, 1, 2);                // PCM
-    PutLe(out, 1, 2);                // mono
-    PutLe(out, kSoundRate, 4);       // sample rate
-    PutLe(out, kSoundRate * 2, 4);   // byte rate
-    PutLe(out, 2, 2);                // block align
-    PutLe(out, 16, 2);               // bits per sample
+    PutLe(out, 16, 4);              // format chunk size
+    PutLe(out, 1, 2);               // PCM
+    PutLe(out, 1, 2);               // mono
+    PutLe(out, kSoundRate, 4);      // sample rate
+    PutLe(out, kSoundRate * 2, 4);  // byte rate
+    PutLe(out, 2, 2);               // block align
+    PutLe(out, 16, 2);              // bits per sample
     PutTag(out, "data");
     PutLe(out, dataBytes, 4);
     for (double s : w) {

@@ -68,10 +68,9 @@ private:
         std::size_t off = 0;
         for (int k = 0; k < rank; ++k) {
             if (a[k] < lows[k] || a[k] > highs[k])
-                throw IndexError("index " + std::to_string(a[k]) + " outside " +
-                                 std::to_string(lows[k]) + ".." + std::to_string(highs[k]));
-            off = off * static_cast<std::size_t>(highs[k] - lows[k] + 1) +
-                  static_cast<std::size_t>(a[k] - lows[k]);
+                throw IndexError("index " + std::to_string(a[k]) + " outside " + std::to_string(lows[k]) + ".." +
+                                 std::to_string(highs[k]));
+            off = off * static_cast<std::size_t>(highs[k] - lows[k] + 1) + static_cast<std::size_t>(a[k] - lows[k]);
         }
         return off;
     }

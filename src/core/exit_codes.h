@@ -17,8 +17,8 @@ namespace zorv {
 namespace ex {
 
 // Elements of an exit record.
-inline constexpr int Visited = 0;   // tower room: 0 not yet seen, anything else seen
-inline constexpr int Deposit = 0;   // pit square: the quartz or crystal lying there
+inline constexpr int Visited = 0;  // tower room: 0 not yet seen, anything else seen
+inline constexpr int Deposit = 0;  // pit square: the quartz or crystal lying there
 inline constexpr int DirNW = 1;
 inline constexpr int DirN = 2;
 inline constexpr int DirNE = 3;
@@ -32,18 +32,18 @@ inline constexpr int DirDown = 10;
 
 // Codes that are written or tested by name somewhere in the game.
 inline constexpr int Vortex = 1;
-inline constexpr int BowelsStairs = 20;       // needs the Flaming Torch
-inline constexpr int OrbStairs = 23;          // needs the Orb Of Creation
-inline constexpr int MedallionStairs = 28;    // needs the Crystal Medallion
+inline constexpr int BowelsStairs = 20;     // needs the Flaming Torch
+inline constexpr int OrbStairs = 23;        // needs the Orb Of Creation
+inline constexpr int MedallionStairs = 28;  // needs the Crystal Medallion
 inline constexpr int AbbeyEntry = 29;
-inline constexpr int HouseExit = 30;          // a wall, worded apart by the refusal
+inline constexpr int HouseExit = 30;  // a wall, worded apart by the refusal
 inline constexpr int OpenWindow = 35;
 inline constexpr int TrapRoom = 36;
 inline constexpr int ClosedWindow = 37;
 inline constexpr int WindRoadGateway = 42;
 inline constexpr int CrystalGateway = 54;
 inline constexpr int Elevator = 60;
-inline constexpr int ElevatorFloor = 61;      // Down of the floor above the elevator: a wall
+inline constexpr int ElevatorFloor = 61;  // Down of the floor above the elevator: a wall
 inline constexpr int HouseOpenWindow = 65;
 inline constexpr int HouseClosedWindow = 64;
 inline constexpr int HouseStraightWindow = 66;
@@ -150,6 +150,7 @@ constexpr int GatePitLayer(int floor) { return floor == 2 ? 0 : floor == 11 ? 1 
 // the display's type, on stored floor `floor`, is a direction with this code listed?
 constexpr bool ExitVisible(int code, int floor, int chips) {
     switch (code) {
+        // clang-format off
         case 0: case 2: case 4: case 6: case 7: case 9:
         case 29: case 30: case 32: case 33: case 34: case 47: case 57:
             return floor < 38;
@@ -158,6 +159,7 @@ constexpr bool ExitVisible(int code, int floor, int chips) {
         case 40: return chips > 3;
         case 21: case 28: return chips > 4;
         default: return false;
+            // clang-format on
     }
 }
 

@@ -194,6 +194,7 @@ struct FlagStart {
     std::int16_t value;
 };
 
+// clang-format off
 inline constexpr FlagStart FlagStartValues[] = {
     {RightHandDamage, 3},
     {DayEndMove, 30},
@@ -204,5 +205,6 @@ inline constexpr FlagStart FlagStartValues[] = {
     {180, 300},
     {PromptColour, 14},
 };
+// clang-format on
 
 }  // namespace zorv::fl

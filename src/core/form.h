@@ -14,9 +14,9 @@ struct Control {
     Rgb fore = 0x000000;
     Rgb back = ButtonFace;
     std::string fontName = "MS Sans Serif";
-    double fontSize = 8.25;   // points
+    double fontSize = 8.25;  // points
     bool bold = false;
-    bool autoSize = false;    // the label grows with its caption
+    bool autoSize = false;  // the label grows with its caption
     // Place and size in twips, as the window designer gave them.
     int left = 0, top = 0, width = 0, height = 0;
     bool visible = true;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/form.h"
-#include "core/timers.h"
-#include "core/ui.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/routes.h"
+#include "core/timers.h"
+#include "core/ui.h"
 
 namespace zorv {
 

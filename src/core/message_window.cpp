@@ -25,13 +25,9 @@ void SPrompt(Game& g, const std::string& Z) {
     AppendLine(g, MessagePrefix + Z, 8, ColourOf(g.Flags(fl::PromptColour)));
 }
 
-void CPrompt(Game& g, long long a, const std::string& Z) {
-    AppendLine(g, MessagePrefix + Z, 8, ColourOf(a));
-}
+void CPrompt(Game& g, long long a, const std::string& Z) { AppendLine(g, MessagePrefix + Z, 8, ColourOf(a)); }
 
-void IPrompt(Game& g, int b, long long a, const std::string& Z) {
-    AppendLine(g, Z, b, ColourOf(a));
-}
+void IPrompt(Game& g, int b, long long a, const std::string& Z) { AppendLine(g, Z, b, ColourOf(a)); }
 
 void Prompt(Game& g, int a) {
     // The move being tried: bright white normally, light magenta when flagged.
@@ -43,12 +39,18 @@ bool Check301(Game& g) {
     const int stamina = g.Stamina(11);
     const int most = MaxStamina(g);
     // The thresholds are absolute points, not shares of the maximum.
-    if (stamina == most) label.back = ButtonFace;
-    else if (stamina > most) label.back = ColourOf(10);
-    else if (stamina < 25) label.back = ColourOf(12);
-    else if (stamina < 50) label.back = ColourOf(14);
-    else if (stamina < 75) label.back = ColourOf(15);
-    else label.back = ButtonFace;
+    if (stamina == most)
+        label.back = ButtonFace;
+    else if (stamina > most)
+        label.back = ColourOf(10);
+    else if (stamina < 25)
+        label.back = ColourOf(12);
+    else if (stamina < 50)
+        label.back = ColourOf(14);
+    else if (stamina < 75)
+        label.back = ColourOf(15);
+    else
+        label.back = ButtonFace;
 
     // In the pit worlds the air is poison without enough 301xtcy chips; the label
     // warns instead of showing the stamina.

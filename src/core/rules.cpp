@@ -12,8 +12,10 @@ int MaxStamina(Game& g) {
     // from day 91 a point a day (the two rules meet at 25 and 26).
     const int d = g.Flags(fl::DayNumber);
     int penalty = 0;
-    if (d >= 91) penalty = d - 65;
-    else if (d >= 40) penalty = (d - 40) / 2;
+    if (d >= 91)
+        penalty = d - 65;
+    else if (d >= 40)
+        penalty = (d - 40) / 2;
     return 10 * g.Initiative(11) + 15 + 5 * g.ChipLevels(6) + g.Flags(fl::WisdomLevel) - penalty;
 }
 

@@ -1,5 +1,7 @@
 // Sound effects: the 55 wave files of the game folder, chosen by number, and the
 // background sounds of the ambience timer.
+#include "core/sound.h"
+
 #include <array>
 #include <filesystem>
 #include <stdexcept>
@@ -8,7 +10,6 @@
 
 #include "core/game.h"
 #include "core/rules.h"
-#include "core/sound.h"
 #include "core/sound_names.h"
 
 namespace zorv {

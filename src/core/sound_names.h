@@ -9,6 +9,7 @@ namespace zorv {
 
 inline constexpr int kSoundCount = 55;
 
+// clang-format off
 inline constexpr std::array<std::string_view, kSoundCount> kSoundNames = {
     "tada.wav",                       //  0
     "grunt.wav",                      //  1
@@ -66,5 +67,6 @@ inline constexpr std::array<std::string_view, kSoundCount> kSoundNames = {
     "aliensex.wav",                   // 53
     "windows 98 program error.wav",   // 54
 };
+// clang-format on
 
 }  // namespace zorv

@@ -48,6 +48,8 @@ constexpr std::int32_t kCrystalSalvoDamage[] = {38, 37, 36, 35, 35, 40, 60, 39};
 
 constexpr std::int32_t kCaveFloors[] = {10, 28, 40};
 
+// The texts stand one to a line, as the game lists them.
+// clang-format off
 // ---------------------------------------------------------------------------
 // Name tables (every blank counts: several lines are padded to line up in the
 // list dialog and the message window)
@@ -872,6 +874,7 @@ const char* const kChipHelp602[] = {
     " - Automatically gives you stamina when inside the Crystal Platforms.",
     " Increases your crystal evolutionary instincts ...",
 };
+// clang-format on
 
 template <std::size_t N>
 NumTable Numbers(const std::int32_t (&list)[N]) {

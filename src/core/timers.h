@@ -13,9 +13,9 @@ namespace zorv {
 
 struct Timer {
     bool enabled = false;
-    int interval = 0;       // milliseconds
-    bool animation = false; // runs on while a modal window is open
-    bool pending = false;   // a tick held back by a modal window
+    int interval = 0;        // milliseconds
+    bool animation = false;  // runs on while a modal window is open
+    bool pending = false;    // a tick held back by a modal window
     std::function<void()> handler;
 };
 
@@ -33,7 +33,9 @@ public:
 
     // Modal nesting, kept by the game around every modal wait.
     void enterModal() { ++modalDepth_; }
-    void leaveModal() { if (modalDepth_ > 0) --modalDepth_; }
+    void leaveModal() {
+        if (modalDepth_ > 0) --modalDepth_;
+    }
     int modalDepth() const { return modalDepth_; }
 
     // A tick of the named timer: runs its handler now, holds it while modal, or drops

@@ -30,7 +30,7 @@ struct ListDialogModel {
     // Window place and size (twips); zero left/top means centred on the main window.
     int left = 0, top = 0, width = 7290, height = 4965;
     int listLeft = 240, listTop = 1440, listWidth = 6855, listHeight = 3375;
-    bool styled = false;          // SetDialog was called
+    bool styled = false;  // SetDialog was called
     Rgb listFore = 0x000000;
     Rgb listBack = 0xFFFFFF;
     int listFontSize = 8;

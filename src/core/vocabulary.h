@@ -176,15 +176,15 @@ inline constexpr int Count = 152;
 // ChipTitles(type - 1). Element 0 of ChipLevels holds the total.
 namespace chip {
 inline constexpr int Total = 0;
-inline constexpr int Xtcy101 = 1;  // Initiative Attribute (u)
-inline constexpr int Xtcy102 = 2;  // Strength Attribute (u)
-inline constexpr int Xtcy103 = 3;  // Right Hand Damage Attribute (u)
-inline constexpr int Xtcy104 = 4;  // Left Hand Damage Attribute (u)
-inline constexpr int Xtcy105 = 5;  // Defence Attribute (u)
-inline constexpr int Xtcy106 = 6;  // Stamina Attribute (u)
-inline constexpr int Xtcy107 = 7;  // Intelligence Attribute (u)
-inline constexpr int Xtcy108 = 8;  // Souls Attribute (u)
-inline constexpr int Xtcy109 = 9;  // Armour Attribute (u)
+inline constexpr int Xtcy101 = 1;   // Initiative Attribute (u)
+inline constexpr int Xtcy102 = 2;   // Strength Attribute (u)
+inline constexpr int Xtcy103 = 3;   // Right Hand Damage Attribute (u)
+inline constexpr int Xtcy104 = 4;   // Left Hand Damage Attribute (u)
+inline constexpr int Xtcy105 = 5;   // Defence Attribute (u)
+inline constexpr int Xtcy106 = 6;   // Stamina Attribute (u)
+inline constexpr int Xtcy107 = 7;   // Intelligence Attribute (u)
+inline constexpr int Xtcy108 = 8;   // Souls Attribute (u)
+inline constexpr int Xtcy109 = 9;   // Armour Attribute (u)
 inline constexpr int Xtcy110 = 10;  // Sulphur Evolutionary Attribute (11)
 inline constexpr int Xtcy111 = 11;  // Throb Right Hand Attribute (u)
 inline constexpr int Xtcy112 = 12;  // Crackle Left Hand Attribute (u)
@@ -315,7 +315,7 @@ inline constexpr int Count = 94;  // VIPs 0..93; 94..99 are never placed
 
 // The VIPs of a kind, as numbered ranges.
 inline constexpr int FirstRegenner = Regenner0, LastRegenner = Regenner7;  // the regenner of tribe t is 3 + t
-inline constexpr int FirstCube = Cube0, LastCube = Cube13;                  // cube k is 22 + k
+inline constexpr int FirstCube = Cube0, LastCube = Cube13;                 // cube k is 22 + k
 inline constexpr int FirstWarp = Warp1, LastWarp = Warp5;
 inline constexpr int FirstObelisk = Obelisk0, LastObelisk = Obelisk15;
 constexpr int Regenner(int tribe) { return FirstRegenner + tribe; }

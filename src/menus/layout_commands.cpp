@@ -8,8 +8,8 @@ namespace {
 
 const char* const BottomPanel[] = {"Label1",  "Label2",  "Label9",  "Label10", "Label11", "Label12",
                                    "Label13", "Label14", "Label15", "Label17", "Label18"};
-const char* const RightPanel[] = {"Label3", "Label4", "Label5",   "Label6",   "Label7",
-                                  "Label8", "Label16", "Rtb1", "Compass4", "OverallMap"};
+const char* const RightPanel[] = {"Label3", "Label4",  "Label5", "Label6",   "Label7",
+                                  "Label8", "Label16", "Rtb1",   "Compass4", "OverallMap"};
 
 }  // namespace
 

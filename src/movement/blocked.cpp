@@ -31,11 +31,11 @@ void Blocked(Game& g) {
     if (e == ex::ClosedWindow || e == ex::HouseStraightWindow) {
         SPrompt(g, " The Window is Closed!");
         Notice(g, "Closed Window", " No Exit!",
-                   {" Up high on Zorvanne Tower you can see far into the distance.",
-                    "  Scorched plains, a Varnok's Inferno landscape. Paths twist here and",
-                    "  there through a maze of Sulphorus Pits. Through the rising Mists you",
-                    "  discern a half finished construction. A large sign says, 'Zorvanne",
-                    "  Productions Presents: Zorvanne Tower Multiplayer! Coming Soon ...'"});
+               {" Up high on Zorvanne Tower you can see far into the distance.",
+                "  Scorched plains, a Varnok's Inferno landscape. Paths twist here and",
+                "  there through a maze of Sulphorus Pits. Through the rising Mists you",
+                "  discern a half finished construction. A large sign says, 'Zorvanne",
+                "  Productions Presents: Zorvanne Tower Multiplayer! Coming Soon ...'"});
     } else if (e == ex::HouseExit && g.Flags(fl::DingoWithHero) != -1) {
         SPrompt(g, "The way is Blocked!");
         Notice(g, "Attention!", " You are not permitted to leave the House yet ...", {" The way is blocked."});

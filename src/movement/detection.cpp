@@ -1,16 +1,13 @@
 // The exits line and the VIP detection lines. Both are rebuilt from the game state
 // whenever the hero's room may have changed; they hold nothing of their own.
-#include "core/core.h"
 #include "movement/detection.h"
-#include "movement/movement.h"
 
 #include <string>
 
+#include "core/core.h"
+#include "movement/movement.h"
+
 namespace zorv {
-
-namespace {
-
-}  // namespace
 
 bool DetectionOutOfRange(const GameState& s, int chips) {
     const int floor = s.CurrentFloor;
@@ -67,7 +64,8 @@ bool VipHere(const Game& g, int v) { return g.VipFloor(v) == g.CurrentFloor; }
 bool CrowLordHere(const Game& g) {
     const int stage = g.Flags(fl::CrowLordStage);
     // At stage 2 the Lord is known by the Backpack he carries off.
-    return (VipHere(g, vip::CrowLord) && stage == 3) || (g.ItemLoc(item::BackpackOfInfinity) == g.CurrentFloor && stage == 2);
+    return (VipHere(g, vip::CrowLord) && stage == 3) ||
+           (g.ItemLoc(item::BackpackOfInfinity) == g.CurrentFloor && stage == 2);
 }
 
 bool LiveHonchoHere(const Game& g) {
@@ -102,6 +100,7 @@ struct DetectionLine {
 };
 
 // Line L (1..10) needs at least L 202xtcy chips.
+// clang-format off
 const DetectionLine Lines[10] = {
     {"Label2", 5, CrowLordHere, " Vip chip 1: There is no Crow Lord on this floor ...",
      " Vip chip 1: The Crow Lord is on this floor ..."},
@@ -127,6 +126,7 @@ const DetectionLine Lines[10] = {
     {"Label18", 10, [](const Game& g) { return VipHere(g, vip::Surgery); },
      " Vip chip 10: The Surgery is not on this floor ...", " Vip chip 10: The Surgery is on this floor ..."},
 };
+// clang-format on
 
 }  // namespace
 

@@ -78,29 +78,35 @@ void CheckHero(Game& g) {
             !(i >= item::MorvosLiver && i <= item::MorvosTongue))
             ++load;
     long long agility = static_cast<long long>(g.Strength(11)) + 50 - load;
-    agility += 5 * CountCarried(g, {item::CrossOfAgility, item::StarOfAgility, item::CrescentOfAgility, item::IconOfAgility,
-                                    item::PendantOfAgility, item::BeltOfAgility, item::EarringOfAgility});
+    agility +=
+        5 * CountCarried(g, {item::CrossOfAgility, item::StarOfAgility, item::CrescentOfAgility, item::IconOfAgility,
+                             item::PendantOfAgility, item::BeltOfAgility, item::EarringOfAgility});
     if (g.Flags(fl::DingoWithHero) == -1) agility += 5;
     g.Flags(fl::Agility) = Sat16(agility);
 
     // The left hand: the prod and its upgrades.
     long long left = 0;
-    if (Carried(g, item::LeftHandUpgrade)) left = g.ChipLevels(chip::Xtcy104) + 3;
-    else if (Carried(g, item::ElectricProd)) left = g.ChipLevels(chip::Xtcy104) + 2;
+    if (Carried(g, item::LeftHandUpgrade))
+        left = g.ChipLevels(chip::Xtcy104) + 3;
+    else if (Carried(g, item::ElectricProd))
+        left = g.ChipLevels(chip::Xtcy104) + 2;
     if (Carried(g, item::Level3ProdUpgrade)) left += 1;
     g.Flags(fl::LeftHandDamage) = Sat16(left);
 
     // The right hand: the Death Beam and its upgrades; the level 3 upgrade works alone.
     long long right = g.StrikePower(11);
-    if (Carried(g, item::DeathBeam) && Carried(g, item::Level2BeamUpgrade)) right += 4;
-    else if (Carried(g, item::DeathBeam) && Carried(g, item::Level1BeamUpgrade)) right += 3;
-    else if (Carried(g, item::DeathBeam)) right += 2;
+    if (Carried(g, item::DeathBeam) && Carried(g, item::Level2BeamUpgrade))
+        right += 4;
+    else if (Carried(g, item::DeathBeam) && Carried(g, item::Level1BeamUpgrade))
+        right += 3;
+    else if (Carried(g, item::DeathBeam))
+        right += 2;
     if (Carried(g, item::Level3BeamUpgrade)) right += 1;
     g.Flags(fl::RightHandDamage) = Sat16(right);
 
-    g.Flags(fl::BazookaAccuracy) = Sat16(static_cast<long long>(g.ChipLevels(chip::Xtcy701)) +
-                                         g.Flags(fl::BazookaAccuracyBonus) +
-                                         CountCarried(g, {item::AimingMechanism, item::SightingMechanism}));
+    g.Flags(fl::BazookaAccuracy) =
+        Sat16(static_cast<long long>(g.ChipLevels(chip::Xtcy701)) + g.Flags(fl::BazookaAccuracyBonus) +
+              CountCarried(g, {item::AimingMechanism, item::SightingMechanism}));
     g.Flags(fl::RightHandAccuracy) =
         Sat16(static_cast<long long>(g.ChipLevels(chip::Xtcy702)) + g.Flags(fl::RightHandAccuracyBonus) +
               CountCarried(g, {item::BeamAccuracyUpgrade}));

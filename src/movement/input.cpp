@@ -141,12 +141,8 @@ void Level_MouseDown(Game& g, int Button, int, int X, int Y) {
     // The hero's room in the view shown.
     int L, R, T, B;
     switch (view) {
-        case View::Map:
-            L = g.HeroX - 40, R = g.HeroX + 60, T = g.HeroY - 40, B = g.HeroY + 60;
-            break;
-        case View::Zoom:
-            L = g.ZoomHeroX - 64, R = g.ZoomHeroX + 96, T = g.ZoomHeroY - 64, B = g.ZoomHeroY + 96;
-            break;
+        case View::Map: L = g.HeroX - 40, R = g.HeroX + 60, T = g.HeroY - 40, B = g.HeroY + 60; break;
+        case View::Zoom: L = g.ZoomHeroX - 64, R = g.ZoomHeroX + 96, T = g.ZoomHeroY - 64, B = g.ZoomHeroY + 96; break;
         case View::Pit:
         default:
             L = 100 * g.Flags(fl::HeroRoadCol), R = L + 100;
@@ -155,19 +151,26 @@ void Level_MouseDown(Game& g, int Button, int, int X, int Y) {
     }
 
     if (L < X && X < R && T < Y && Y < B) {
-        SPrompt(g, Button == RightButton
-                       ? "Click outside the current room and in the direction you wish to ZONE ..."
-                       : "Click outside the current room and in the direction you wish to MOVE ...");
+        SPrompt(g, Button == RightButton ? "Click outside the current room and in the direction you wish to ZONE ..."
+                                         : "Click outside the current room and in the direction you wish to MOVE ...");
     } else {
         int d = 0;
-        if (X > R && Y < T) d = 3;
-        else if (X > R && Y > B) d = 5;
-        else if (X < L && Y < T) d = 1;
-        else if (X < L && Y > B) d = 7;
-        else if (X > R) d = 4;
-        else if (X < L) d = 8;
-        else if (Y < T) d = 2;
-        else if (Y > B) d = 6;
+        if (X > R && Y < T)
+            d = 3;
+        else if (X > R && Y > B)
+            d = 5;
+        else if (X < L && Y < T)
+            d = 1;
+        else if (X < L && Y > B)
+            d = 7;
+        else if (X > R)
+            d = 4;
+        else if (X < L)
+            d = 8;
+        else if (Y < T)
+            d = 2;
+        else if (Y > B)
+            d = 6;
         if (d != 0) {
             if (Button == RightButton) {
                 g.MoveDirection = static_cast<i16>(d);

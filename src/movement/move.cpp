@@ -31,6 +31,7 @@ void StopTimer(Game& g, const char* name) {
 int PassageTile(int E, int direction, int floor, int chips204) {
     int base = -1;
     switch (E) {
+        // clang-format off
         case 0: case 2: case 4: case 6: case 7: case 9: case 25: case 47:
             base = 9;
             break;
@@ -63,6 +64,7 @@ int PassageTile(int E, int direction, int floor, int chips204) {
             break;
         default:
             break;
+            // clang-format on
     }
     return base < 0 ? 0 : base + direction;
 }

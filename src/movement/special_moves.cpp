@@ -11,7 +11,6 @@ namespace zorv {
 
 namespace {
 
-
 // Mended: the step was not taken, so the zoom camera stays where it is instead of
 // gliding (now or at the next move) toward the room the input handler aimed it at.
 void KeepCamera(Game& g) {

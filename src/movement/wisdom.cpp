@@ -1,11 +1,11 @@
 // The Wisdom score and its breakdown for the Your Wisdom screen.
-#include "core/core.h"
-#include "movement/movement.h"
-
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string>
+
+#include "core/core.h"
+#include "movement/movement.h"
 
 namespace zorv {
 
@@ -122,8 +122,10 @@ void CheckWisdom(Game& g, int Mode) {
         if (StartsLine(k)) lineStart = k;
         if (level > a.shownAbove) {
             g.TempText1 = PointsText(share);
-            if (StartsLine(k)) g.MessageText = a.label + g.TempText1;
-            else g.MessageText += a.label + g.TempText1;
+            if (StartsLine(k))
+                g.MessageText = a.label + g.TempText1;
+            else
+                g.MessageText += a.label + g.TempText1;
         }
         // A line is shown once the level names its first aspect.
         if (EndsLine(k) && level > kAspects[lineStart].shownAbove) g.Dlg().lines.push_back(g.MessageText);

@@ -3,6 +3,9 @@
 // a neighbouring room that the 205xtcy chips allow (a right click on the map or on a
 // compass direction).
 #include <algorithm>
+#include <string>
+#include <vector>
+
 #include "characters/characters.h"
 #include "combat/combat.h"
 #include "core/core.h"
@@ -10,9 +13,6 @@
 #include "movement/movement.h"
 #include "pits/pits.h"
 #include "world/world.h"
-
-#include <string>
-#include <vector>
 
 namespace zorv {
 
@@ -219,9 +219,16 @@ struct LookPosition {
 };
 
 LookPosition Save(const Game& g) {
-    return {g.HeroRow,   g.HeroCol,   g.CurrentFloor,          g.HeroX,
-            g.HeroY,     g.ZoomHeroX, g.ZoomHeroY,             g.Flags(fl::PitRoad),
-            g.Flags(fl::HeroRoadRow), g.Flags(fl::HeroRoadCol)};
+    return {g.HeroRow,
+            g.HeroCol,
+            g.CurrentFloor,
+            g.HeroX,
+            g.HeroY,
+            g.ZoomHeroX,
+            g.ZoomHeroY,
+            g.Flags(fl::PitRoad),
+            g.Flags(fl::HeroRoadRow),
+            g.Flags(fl::HeroRoadCol)};
 }
 
 void Restore(Game& g, const LookPosition& p) {

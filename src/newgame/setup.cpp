@@ -28,6 +28,7 @@ struct Placement {
 // The fixed places of the VIPs and head honchos, in the order they are stored. In the
 // pit worlds (floors 2 and 11) the row and column are pit coordinates.
 // Kept: the Gnome is stored twice, as the game always did.
+// clang-format off
 constexpr Placement kVipPlaces[] = {
     {vip::EvenHarbek, 15, 4, 1},
     {vip::Morvo, 10, 0, 0},
@@ -48,6 +49,7 @@ constexpr Placement kVipPlaces[] = {
     {vip::MrNobody, 8, 0, 5},
     {vip::Gnome, 2, 0, 4},
 };
+// clang-format on
 // The regenners of tribes 4..7 (VIPs 7..10): only their pit square is set; their
 // VipFloor holds their hit points.
 constexpr Placement kRegennerSquares[] = {
@@ -59,6 +61,7 @@ constexpr Placement kRegennerSquares[] = {
 // Head honchos 0..19 (VIPs 100..119).
 // Kept: honcho 0 is stored at floor -1, which is no floor; it keeps that value and is
 // never used to index a table.
+// clang-format off
 constexpr Placement kHonchoPlaces[] = {
     {vip::BowelDwellerHoncho, -1, 4, 5},
     {vip::AssassinGothHoncho, 3, 0, 5},
@@ -81,8 +84,10 @@ constexpr Placement kHonchoPlaces[] = {
     {vip::GoldenDragonHoncho, 35, 4, 1},
     {vip::GiantGolemHoncho, 36, 0, 0},
 };
+// clang-format on
 
 // Items whose place is fixed, before the first one drawn at random.
+// clang-format off
 constexpr Placement kItemPlacesA[] = {
     {item::PrimaryAutomapCard, 5, 0, 1},
     {item::FlamingTorch, 5, 4, 4},
@@ -92,11 +97,13 @@ constexpr Placement kItemPlacesA[] = {
     {item::LuckyMould, 4, 4, 2},
     {item::FibreOpticSinglet, 4, 3, 4},
 };
+// clang-format on
 // Fixed items after the Vortex Mask; the Autokill Card is handled apart.
 constexpr Placement kItemPlacesB[] = {
     {item::BronzeCone, 2, -2, -4},
     {item::HolyScripture, 2, -1, -5},
 };
+// clang-format off
 constexpr Placement kItemPlacesC[] = {
     {item::AimingMechanism, 11, -3, 8},
     {item::SightingMechanism, 11, 6, 5},
@@ -111,6 +118,7 @@ constexpr Placement kItemPlacesC[] = {
     {item::MonkeysNuts, 2, 9, 8},
     {item::OxTongue, 2, 7, -6},
 };
+// clang-format on
 
 i16 I16(int v) { return static_cast<i16>(v); }
 
@@ -356,8 +364,8 @@ void InitialSetup(Game& g) {
     BuildChipHelp(g);
 
     // The VIP detection lines stay hidden until their chips are held.
-    for (const char* label : {"Label9", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15",
-                              "Label17", "Label18"})
+    for (const char* label :
+         {"Label9", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label17", "Label18"})
         g.form[label].visible = false;
 
     g.Flags(fl::PromptColour) = 14;

@@ -33,7 +33,9 @@ QFont SansFont(double points, bool bold) {
     return f;
 }
 
-QColor ToQColor(Rgb c) { return QColor(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF)); }
+QColor ToQColor(Rgb c) {
+    return QColor(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF));
+}
 
 QString ToQString(const std::string& s) { return QString::fromStdString(s); }
 
@@ -90,9 +92,9 @@ ListDialogWindow::ListDialogWindow(ListDialogModel& model, QWidget* parent, int 
             h = std::max(h, c->geometry().bottom() + 1 + px(150));
         }
     };
-    for (QWidget* c : {static_cast<QWidget*>(header_), static_cast<QWidget*>(list_), static_cast<QWidget*>(ok_),
-                       static_cast<QWidget*>(cancel_), static_cast<QWidget*>(chipHelp_),
-                       static_cast<QWidget*>(yourChips_)})
+    for (QWidget* c :
+         {static_cast<QWidget*>(header_), static_cast<QWidget*>(list_), static_cast<QWidget*>(ok_),
+          static_cast<QWidget*>(cancel_), static_cast<QWidget*>(chipHelp_), static_cast<QWidget*>(yourChips_)})
         holds(c);
     setFixedSize(w, h);
 }
@@ -116,8 +118,10 @@ void ListDialogWindow::reject() { report(DialogAction::Close, -1); }
 
 void ListDialogWindow::report(DialogAction action, int line) {
     if (!model_.closed) {
-        if (model_.onAction) model_.onAction(action, line);
-        else model_.closed = true;
+        if (model_.onAction)
+            model_.onAction(action, line);
+        else
+            model_.closed = true;
     }
     if (model_.closed) QDialog::done(action == DialogAction::Ok ? QDialog::Accepted : QDialog::Rejected);
 }
@@ -126,8 +130,10 @@ void ListDialogWindow::place(QWidget* parent) {
     // A place the game gave (in twips from the screen's corner) is kept; an axis it
     // left at zero is centred over the main window.
     QRect around;
-    if (parent) around = parent->window()->frameGeometry();
-    else if (QScreen* s = QGuiApplication::primaryScreen()) around = s->availableGeometry();
+    if (parent)
+        around = parent->window()->frameGeometry();
+    else if (QScreen* s = QGuiApplication::primaryScreen())
+        around = s->availableGeometry();
     const QSize size = frameGeometry().size().expandedTo(this->size());
     int x = around.center().x() - size.width() / 2;
     int y = around.center().y() - size.height() / 2;

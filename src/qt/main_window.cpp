@@ -8,9 +8,9 @@
 #include <QScrollArea>
 
 #include "app/commands.h"
+#include "core/game.h"
 #include "movement/movement.h"
 #include "qt/message_view.h"
-#include "core/game.h"
 
 namespace zorv {
 
@@ -102,16 +102,22 @@ void MainWindow::attach(Game& game) {
     game_ = &game;
     boxes_["Level"]->onMouse = [this](int kind, int button, int shift, int x, int y) {
         event([=, this] {
-            if (kind == 0) Level_MouseDown(*game_, button, shift, x, y);
-            else if (kind == 1) Level_MouseMove(*game_, button, shift, x, y);
-            else Level_MouseUp(*game_, button, shift, x, y);
+            if (kind == 0)
+                Level_MouseDown(*game_, button, shift, x, y);
+            else if (kind == 1)
+                Level_MouseMove(*game_, button, shift, x, y);
+            else
+                Level_MouseUp(*game_, button, shift, x, y);
         });
     };
     boxes_["Compass4"]->onMouse = [this](int kind, int button, int shift, int x, int y) {
         event([=, this] {
-            if (kind == 0) Compass4_MouseDown(*game_, button, shift, x, y);
-            else if (kind == 1) Compass4_MouseMove(*game_, button, shift, x, y);
-            else Compass4_MouseUp(*game_, button, shift, x, y);
+            if (kind == 0)
+                Compass4_MouseDown(*game_, button, shift, x, y);
+            else if (kind == 1)
+                Compass4_MouseMove(*game_, button, shift, x, y);
+            else
+                Compass4_MouseUp(*game_, button, shift, x, y);
         });
     };
 }

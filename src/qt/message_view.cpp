@@ -44,8 +44,10 @@ void MessageView::sync(const std::vector<MessageLine>& lines) {
                                  static_cast<int>(m.colour & 0xFF)));
         // One block per line; the block keeps the line's size so an empty line is as
         // high as its size says.
-        if (i == 0) cursor.setBlockCharFormat(fmt);
-        else cursor.insertBlock(QTextBlockFormat(), fmt);
+        if (i == 0)
+            cursor.setBlockCharFormat(fmt);
+        else
+            cursor.insertBlock(QTextBlockFormat(), fmt);
         cursor.insertText(QString::fromStdString(m.text), fmt);
     }
     cursor.endEditBlock();

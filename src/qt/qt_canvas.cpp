@@ -9,9 +9,7 @@ namespace zorv {
 
 static QColor ToQColor(Rgb c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
-QtCanvas::QtCanvas(int width, int height) : image_(width, height, QImage::Format_RGB32) {
-    image_.fill(Qt::black);
-}
+QtCanvas::QtCanvas(int width, int height) : image_(width, height, QImage::Format_RGB32) { image_.fill(Qt::black); }
 
 void QtCanvas::drawCell(const std::string& sheet, int cell, int x, int y) {
     if (!art::HasSheet(sheet)) return;
@@ -23,8 +21,7 @@ void QtCanvas::drawCell(const std::string& sheet, int cell, int x, int y) {
     // An opaque copy: the cell replaces what was under it.
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(x, y), img,
-                QRect((cell % columns) * size.width(), (cell / columns) * size.height(), size.width(),
-                      size.height()));
+                QRect((cell % columns) * size.width(), (cell / columns) * size.height(), size.width(), size.height()));
     dirty = true;
 }
 

@@ -4,7 +4,6 @@
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>

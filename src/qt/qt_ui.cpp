@@ -11,11 +11,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/game.h"
 #include "qt/list_dialog_window.h"
 #include "qt/main_window.h"
 #include "qt/qt_sound.h"
 #include "qt/small_windows.h"
-#include "core/game.h"
 
 namespace zorv {
 
@@ -61,8 +61,8 @@ void QtUi::runListDialog(ListDialogModel& dialog) {
 }
 
 void QtUi::messageBox(const std::string& title, const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "qt/qt_canvas.h"
 #include "core/ui.h"
+#include "qt/qt_canvas.h"
 
 class QTimer;
 class QWidget;

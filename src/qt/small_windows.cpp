@@ -85,8 +85,10 @@ LoginWindow::LoginWindow(LoginModel& model, QWidget* parent) : QDialog(parent), 
 void LoginWindow::ok() {
     model_.userName = user_->text().toStdString();
     model_.password = password_->text().toStdString();
-    if (model_.onOk) model_.onOk(model_);
-    else model_.hidden = true;
+    if (model_.onOk)
+        model_.onOk(model_);
+    else
+        model_.hidden = true;
     if (model_.hidden) {
         accept();
     } else if (model_.focusPassword) {
@@ -97,8 +99,10 @@ void LoginWindow::ok() {
 }
 
 void LoginWindow::cancel() {
-    if (model_.onCancel) model_.onCancel(model_);
-    else model_.hidden = true;
+    if (model_.onCancel)
+        model_.onCancel(model_);
+    else
+        model_.hidden = true;
     if (model_.hidden) QDialog::reject();
 }
 

@@ -23,9 +23,12 @@ std::optional<int> QuestSaveNumber(const std::string& line) {
 void LoadUp(Game& g, const std::string& jstr) {
     g.UnloadDlg();
     const std::string key = jstr.substr(0, 11);
-    if (key == "  Alternate") mnuFileRein_Click(g);
-    else if (key == "        Day") mnuFileDay_Click(g);
-    else if (key == "      Quick") mnuFileLoad_Click(g);
+    if (key == "  Alternate")
+        mnuFileRein_Click(g);
+    else if (key == "        Day")
+        mnuFileDay_Click(g);
+    else if (key == "      Quick")
+        mnuFileLoad_Click(g);
 }
 
 void LoadFail(Game& g, const std::string& jstr) {

@@ -22,8 +22,7 @@ void RenumberVipTiles(Grid& grid) {
 
 // The cells in which a move draws its passage mark: the four corners, the four edge
 // middles, and (1, 1) for Up and (3, 3) for Down.
-constexpr int kMarkCells[10][2] = {{0, 0}, {0, 4}, {4, 0}, {4, 4}, {0, 2},
-                                   {2, 0}, {2, 4}, {4, 2}, {1, 1}, {3, 3}};
+constexpr int kMarkCells[10][2] = {{0, 0}, {0, 4}, {4, 0}, {4, 4}, {0, 2}, {2, 0}, {2, 4}, {4, 2}, {1, 1}, {3, 3}};
 
 void RebuildVisitedRooms(Game& g) {
     for (int col = 0; col <= 5; ++col)
@@ -87,18 +86,17 @@ void ApplyRevision(Game& g, int step) {
             break;
         case 7: {
             PutVip(g, vip::Incubator, 11, -4, 11);
+            // clang-format off
             static constexpr int obelisks[16][3] = {
                 {2, -1, 0},  {2, -5, 6}, {2, 0, 6},  {2, 9, 6},  {2, 9, 5},  {2, 9, -1}, {2, 3, -5},  {2, -3, -6},
                 {11, 3, -5}, {11, 9, -6}, {11, 9, 4}, {11, 5, 11}, {11, 2, 11}, {11, -3, 9}, {11, -3, 5}, {11, -2, -6}};
-            for (int k = 0; k < 16; ++k) PutVip(g, vip::FirstObelisk + k, obelisks[k][0], obelisks[k][1], obelisks[k][2]);
+            // clang-format on
+            for (int k = 0; k < 16; ++k)
+                PutVip(g, vip::FirstObelisk + k, obelisks[k][0], obelisks[k][1], obelisks[k][2]);
             break;
         }
-        case 8:
-            PutVip(g, vip::CrystallineGoblin, 11, 8, -2);
-            break;
-        case 9:
-            g.VipFloor(vip::Surgery) = static_cast<i16>(33 + g.Draw(6));
-            break;
+        case 8: PutVip(g, vip::CrystallineGoblin, 11, 8, -2); break;
+        case 9: g.VipFloor(vip::Surgery) = static_cast<i16>(33 + g.Draw(6)); break;
         case 10:
             g.VipFloor(vip::PR) = static_cast<i16>(45 + g.Draw(6));
             Rcole(g, 0, g.VipRow(vip::PR), g.VipCol(vip::PR));
@@ -119,8 +117,7 @@ void ApplyRevision(Game& g, int step) {
             PutVip(g, vip::StairsLeadingUp4, 3, 3, 0);
             PutVip(g, vip::StairsLeadingDown4, 4, 3, 0);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -9,7 +9,7 @@ namespace zorv {
 
 namespace {
 
-constexpr int GroundFloor = 2;       // Ysmeralt's floor, ringed by the volcanoes
+constexpr int GroundFloor = 2;  // Ysmeralt's floor, ringed by the volcanoes
 constexpr int CrystalFloor = 11;
 constexpr int ShownOwnFloor = 9999;  // MapCardFloor while no automap card is up
 
@@ -27,7 +27,7 @@ bool GroundFloorShown(const Game& g) {
 
 struct WarpSquare {
     int road;
-    int stage;  // WarpStage at least
+    int stage;     // WarpStage at least
     int row, col;  // the square in the road's section
 };
 // The warps the chain has reached, one on each of four roads; the fifth warp has no

@@ -1,8 +1,7 @@
-#include "world/world.h"
-
 #include <algorithm>
 
 #include "core/core.h"
+#include "world/world.h"
 
 namespace zorv {
 
@@ -12,8 +11,8 @@ constexpr int StandingFrame = 2;
 }  // namespace
 
 const std::vector<std::string>& CharacterLines() {
-    static const std::vector<std::string> lines = {"Male",     "Fairy Girl", "Female",       "Wizard",
-                                                   "Dragon",   "Bird Man",   "Death Knight", "Tharvessa"};
+    static const std::vector<std::string> lines = {"Male",   "Fairy Girl", "Female",       "Wizard",
+                                                   "Dragon", "Bird Man",   "Death Knight", "Tharvessa"};
     return lines;
 }
 

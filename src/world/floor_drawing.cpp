@@ -12,10 +12,12 @@ namespace {
 struct TrapCell {
     int dx, dy, ex, ey;
 };
+// clang-format off
 constexpr TrapCell TrapRing[10] = {
     {0, 0, 0, 0},      {40, 0, 64, 0},     {80, 0, 128, 0},   {80, 40, 128, 64}, {80, 80, 128, 128},
     {40, 80, 64, 128}, {0, 80, 0, 128},    {0, 40, 0, 64},    {20, 20, 32, 32},  {60, 60, 96, 96},
 };
+// clang-format on
 
 }  // namespace
 

@@ -12,6 +12,7 @@ namespace {
 // layer's path. Layer 0: 40 path, 41 way back into the tower, 43 boulders, 44 secret
 // path. Layer 1: 51 path, 52 the warp squares' secret paths, 53 secret path, 55 way
 // back, 56 boulders.
+// clang-format off
 const char* const kSulphurRoads[8][5][6] = {
     {  // Road 0, top middle: pit rows -5..-1, pit columns 0..5
         {"S", "SE, S 44, SW", "E, SW", "E, SE, W", "SE, W", "E, S"},
@@ -70,8 +71,10 @@ const char* const kSulphurRoads[8][5][6] = {
         {"NE 43, S 44", "NW", "N 44, W", "S 44", "E, SE 43", "N, W 43"},
     },
 };
+// clang-format on
 // Kept: some ways of the warp squares point off the world, as they always did; the
 // step in the pits must refuse them.
+// clang-format off
 const char* const kCrystalRoads[8][5][6] = {
     {  // Road 0, top middle: pit rows -5..-1, pit columns 0..5
         {"S 52, SW 52", "W", "SW", "W", "W", "SW 53"},
@@ -130,6 +133,7 @@ const char* const kCrystalRoads[8][5][6] = {
         {"E", "E", "N 53, NE 53, E", "NW", "W", "SE 55"},
     },
 };
+// clang-format on
 
 // The centre block of each layer is the tower floor itself and stays walled in.
 void LayRoads(Game& g, int layer, const char* const (&roads)[8][5][6], int pathCode) {

@@ -1,7 +1,6 @@
-#include "world/world.h"
-
 #include "core/core.h"
 #include "pits/pits.h"
+#include "world/world.h"
 
 namespace zorv {
 
@@ -71,8 +70,7 @@ void ReDrawCrystalPlatform(Game& g) {
         // it shows as the whole lit platform, never as a tile.
         for (int r = 0; r < 5; ++r)
             for (int col = 0; col < 6; ++col)
-                if (g.PitMapGrid(pit::CrystalLayer, firstRow + 5 * r + 2, firstCol + 5 * col + 2) ==
-                    tile::HeroMarker)
+                if (g.PitMapGrid(pit::CrystalLayer, firstRow + 5 * r + 2, firstCol + 5 * col + 2) == tile::HeroMarker)
                     c.drawPicture("CrystalRoom", grid::RoomPixels * col, grid::RoomPixels * r);
         RedrawPitSection(c, g, pit::CrystalLayer, firstRow, firstCol, tile::HeroMarker);
         // On the platforms the hero stays in sight over everything.

@@ -1,11 +1,11 @@
 // The tower's exit tables: the random upper tower (the same in every game, from a
 // fixed seed), the hand-laid floors 2 to 6, the caves, and the windows, which differ
 // from game to game.
-#include "world/builders.h"
-
 #include <cctype>
 #include <stdexcept>
 #include <string>
+
+#include "world/builders.h"
 
 namespace zorv {
 
@@ -17,6 +17,7 @@ enum : int { NW = 1, N = 2, NE = 3, E = 4, SE = 5, S = 6, SW = 7, W = 8, Up = 9,
 // [floor - 2][row][column]. Each cell lists the ways out of the room that are not the
 // wall 46; a direction alone is the passage 47. The links every room of a floor shares
 // (floor 2 Down 19, floor 5 Up 24, floor 6 Down 19) are not repeated here.
+// clang-format off
 const char* const kLowerFloors[5][5][6] = {
     {  // floor 2
         {"E, Up 48", "W", "E, S", "W, Up", "E", "S, W"},
@@ -54,6 +55,7 @@ const char* const kLowerFloors[5][5][6] = {
         {"N, NE", "NE, E, Down 17", "E, W", "E, W", "NW, W", "NW, N"},
     },
 };
+// clang-format on
 
 struct SingleExit {
     int floor, row, col, dir, code;
@@ -61,6 +63,7 @@ struct SingleExit {
 
 // The ground floor's own exits, laid after the rest of floors 2 and 3: the secret
 // stairs between them, a few passages, and the walls that close the ways around them.
+// clang-format off
 constexpr SingleExit kGroundFloorExits[] = {
     {2, 0, 0, S, 46}, {2, 0, 0, Up, 48}, {2, 0, 1, S, 46}, {2, 0, 2, E, 47}, {2, 0, 2, Up, 46},
     {2, 0, 3, S, 46}, {2, 0, 3, W, 47}, {2, 0, 4, S, 46}, {2, 1, 0, N, 46}, {2, 1, 1, N, 46},
@@ -73,6 +76,7 @@ constexpr SingleExit kGroundFloorExits[] = {
     {3, 0, 2, Down, 46}, {3, 1, 0, N, 46}, {3, 2, 2, Down, 48}, {3, 2, 5, Down, 46}, {3, 4, 2, Down, 46},
     {3, 4, 3, Down, 46},
 };
+// clang-format on
 
 bool IsGroundFloorExit(int floor, int row, int col, int dir) {
     for (const SingleExit& x : kGroundFloorExits)
@@ -84,6 +88,7 @@ bool IsGroundFloorExit(int floor, int row, int col, int dir) {
 struct FloorLink {
     int floor, dir, code;
 };
+// clang-format off
 constexpr FloorLink kFloorLinks[] = {
     {52, Down, 10}, {51, Up, 10},  {25, Up, 24},  {21, Down, 29}, {16, Down, 32}, {15, Up, 33},
     {41, Down, 24}, {39, Up, 24},  {29, Down, 24}, {27, Up, 24},  {11, Down, 24}, {9, Up, 24},
@@ -93,10 +98,10 @@ constexpr FloorLink kFloorLinks[] = {
     // of the tower.
     {53, Up, 10},
 };
+// clang-format on
 
 // The two stairs of the Bowels and the two walls beside them.
-constexpr SingleExit kBowelsExits[] = {
-    {0, 4, 5, Up, 25}, {1, 3, 2, SW, 26}, {1, 4, 2, E, 26}, {1, 4, 1, Down, 25}};
+constexpr SingleExit kBowelsExits[] = {{0, 4, 5, Up, 25}, {1, 3, 2, SW, 26}, {1, 4, 2, E, 26}, {1, 4, 1, Down, 25}};
 
 // The outer walls of one floor: column by column the outward exits of the top and
 // bottom rooms, then row by row those of the west and east rooms. The Bowels' walls

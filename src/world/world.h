@@ -31,14 +31,14 @@ namespace zorv {
 
 // --- Geometry of a tower floor map and of a pit world -----------------------------
 namespace grid {
-inline constexpr int MapWidth = 600;      // 6 room columns
-inline constexpr int MapHeight = 500;     // 5 room rows
+inline constexpr int MapWidth = 600;   // 6 room columns
+inline constexpr int MapHeight = 500;  // 5 room rows
 inline constexpr int RoomPixels = 100;
 inline constexpr int CellPixels = 20;
-inline constexpr int Rows = 25;           // cell rows of a floor
-inline constexpr int Cols = 30;           // cell columns of a floor
-inline constexpr int PitRows = 75;        // cell rows of a pit world (1500 pixels)
-inline constexpr int PitCols = 90;        // cell columns of a pit world (1800 pixels)
+inline constexpr int Rows = 25;     // cell rows of a floor
+inline constexpr int Cols = 30;     // cell columns of a floor
+inline constexpr int PitRows = 75;  // cell rows of a pit world (1500 pixels)
+inline constexpr int PitCols = 90;  // cell columns of a pit world (1800 pixels)
 // The pit world's origin lies 6 squares west and 5 north of the tower floor's: the
 // world pixel of a floor-map position (x, y) is (x + 600, y + 500).
 inline constexpr int PitOffsetX = 600;
@@ -98,39 +98,39 @@ inline constexpr Sheet SheetZoomVip{"ZoomVip", 10, 10, 32};
 // Most rows of `Zorv600` are direction families: the tile of direction d is base + d.
 namespace tile {
 inline constexpr int None = 0;
-inline constexpr int Floor = 1;            // plain floor, used to erase a cell
-inline constexpr int DiagonalArrows = 1;   // 2, 4, 6, 8: NW, NE, SE, SW
-inline constexpr int Demon = 3;            // the blinking fight marker
+inline constexpr int Floor = 1;           // plain floor, used to erase a cell
+inline constexpr int DiagonalArrows = 1;  // 2, 4, 6, 8: NW, NE, SE, SW
+inline constexpr int Demon = 3;           // the blinking fight marker
 inline constexpr int WhiteFigure = 5;
 inline constexpr int BlackBird = 7;
 inline constexpr int YellowBird = 9;
-inline constexpr int Passage = 9;          // 10..19 blue arrows, 18 and 19 ladders
-inline constexpr int Refused = 19;         // 20..29 crossed-out ways
-inline constexpr int TrapPassage = 29;     // 30..39 green arrows
-inline constexpr int SecretPassage = 39;   // 40..49 grey cells with an S
-inline constexpr int VortexMark = 49;      // 50..59 emblems
-inline constexpr int Jewel = 60;           // 60 + jewel kind
-inline constexpr int GoldSack = 60;        // also a quartz or crystal deposit
+inline constexpr int Passage = 9;         // 10..19 blue arrows, 18 and 19 ladders
+inline constexpr int Refused = 19;        // 20..29 crossed-out ways
+inline constexpr int TrapPassage = 29;    // 30..39 green arrows
+inline constexpr int SecretPassage = 39;  // 40..49 grey cells with an S
+inline constexpr int VortexMark = 49;     // 50..59 emblems
+inline constexpr int Jewel = 60;          // 60 + jewel kind
+inline constexpr int GoldSack = 60;       // also a quartz or crystal deposit
 inline constexpr int Tableau = 69;
 inline constexpr int Entity = 70;
 inline constexpr int Honcho = 71;
 inline constexpr int Crow = 72;
-inline constexpr int HeroMarker = 73;      // also the mapped-square mark of the platforms
+inline constexpr int HeroMarker = 73;  // also the mapped-square mark of the platforms
 inline constexpr int Corpse = 79;
-inline constexpr int ItemIcon = 80;        // 80 + item number, 80..231
-inline constexpr int Rubble = 279;         // 280..287 cave passages
+inline constexpr int ItemIcon = 80;  // 80 + item number, 80..231
+inline constexpr int Rubble = 279;   // 280..287 cave passages
 inline constexpr int Cube = 289;
-inline constexpr int LavaPath = 289;       // 290..297
+inline constexpr int LavaPath = 289;  // 290..297
 inline constexpr int StrikeA = 298;
 inline constexpr int StrikeB = 299;
-inline constexpr int LavaSecretPath = 299; // 300..307
+inline constexpr int LavaSecretPath = 299;  // 300..307
 inline constexpr int YellowFigure = 308;
-inline constexpr int BlackCell = 309;      // covers the occupant cell of an unseen room
-inline constexpr int CrystalPath = 309;    // 310..317
+inline constexpr int BlackCell = 309;          // covers the occupant cell of an unseen room
+inline constexpr int CrystalPath = 309;        // 310..317
 inline constexpr int CrystalSecretPath = 319;  // 320..327
-inline constexpr int Window = 329;         // 330..337
-inline constexpr int Boulder = 339;        // 340..347
-inline constexpr int VipIcon = 1000;       // 1000 + VIP number
+inline constexpr int Window = 329;             // 330..337
+inline constexpr int Boulder = 339;            // 340..347
+inline constexpr int VipIcon = 1000;           // 1000 + VIP number
 
 constexpr int Of(int base, int d) { return base + d; }
 constexpr int Item(int n) { return ItemIcon + n; }
@@ -196,9 +196,9 @@ inline constexpr int PictureWidth = 1400;
 inline constexpr int PictureHeight = 1140;
 inline constexpr int RoomPixels = 160;
 inline constexpr int CellPixels = 32;
-inline constexpr int RoomsLeft = 220;   // picture x of room column 0
-inline constexpr int RoomsTop = 170;    // picture y of room row 0
-inline constexpr int CentreX = 284;     // window point of the centre cell at rest
+inline constexpr int RoomsLeft = 220;  // picture x of room column 0
+inline constexpr int RoomsTop = 170;   // picture y of room row 0
+inline constexpr int CentreX = 284;    // window point of the centre cell at rest
 inline constexpr int CentreY = 234;
 // The camera's scroll limits: a step is allowed while the camera is short of them.
 inline constexpr int ScrollMaxX = 800;

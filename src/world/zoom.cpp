@@ -49,8 +49,7 @@ void ReDrawZoomFloor(Game& g, int L) {
 
     // While the glide runs the walking animation paints the hero instead.
     if (!Gliding(g))
-        c.drawCell("CharClip1", g.Flags(fl::CharacterSprite) + 2,
-                   zoom::RoomPixels * g.HeroCol + zoom::CentreX - cx,
+        c.drawCell("CharClip1", g.Flags(fl::CharacterSprite) + 2, zoom::RoomPixels * g.HeroCol + zoom::CentreX - cx,
                    zoom::RoomPixels * g.HeroRow + zoom::CentreY - cy);
 
     // The remembered tiles, column by column.

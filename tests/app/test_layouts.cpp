@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
-#include "menus/menus.h"
 #include "app/app.h"
+#include "app/commands.h"
 #include "core/core.h"
+#include "menus/menus.h"
 #include "newgame/newgame.h"
 #include "support/game_fixture.h"
 
@@ -111,6 +111,7 @@ TEST_F(Layouts, ReportLinesAtLoadByScreen) {
         std::vector<std::string> lines;
         int layout;
     };
+    // clang-format off
     const Case cases[] = {
         {"1920 wide: no layout fits", 1920, 15,
          {" ~  Resolution width: 1920.  Twips: 15.  Total screen width: 28800 - No change made.", " ~  "}, 1152},
@@ -127,6 +128,7 @@ TEST_F(Layouts, ReportLinesAtLoadByScreen) {
         {"1152 wide: the designed screen says nothing", 1152, 15, {}, 1152},
         {"1152 wide with large fonts", 1152, 12, {}, 1152},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Window w(c.pixels, c.twips);
@@ -169,10 +171,8 @@ TEST_F(Layouts, A1280ScreenEnlargesMapMessagesAndMovesThePanels) {
     const Box level = At("Level"), rtb = At("Rtb1");
     EXPECT_EQ(level, (Box{0, 0, 9060 + 90, 7560 + 150}));
     EXPECT_EQ(rtb, (Box{9120 + 90, 1680, 7935, 9255 + 200}));
-    for (const auto& name : kBottomPanel)
-        EXPECT_EQ(At(name).top, design[name].top + 150) << name;
-    for (const auto& name : kRightPanel)
-        EXPECT_EQ(At(name).left, design[name].left + 90) << name;
+    for (const auto& name : kBottomPanel) EXPECT_EQ(At(name).top, design[name].top + 150) << name;
+    for (const auto& name : kRightPanel) EXPECT_EQ(At(name).left, design[name].left + 90) << name;
     // Nothing else moved.
     std::vector<std::string> expected = kBottomPanel;
     expected.insert(expected.end(), kRightPanel.begin(), kRightPanel.end());
@@ -235,9 +235,8 @@ TEST_F(Layouts, DisplayChangePrintsItsReportBetweenEmptyLines) {
          1024, 6},
         {"to 1152", 1152, 15, " ~  Resolution setting: 1152.  Twips: 15.  Total screen width: 17280 - Change made.",
          1152, 8},
-        {"to 1600", 1600, 15,
-         " ~  Resolution width: 1600.  Twips: 15.  Total screen width: 24000 - No change made.", 1152, 9.75,
-         true},
+        {"to 1600", 1600, 15, " ~  Resolution width: 1600.  Twips: 15.  Total screen width: 24000 - No change made.",
+         1152, 9.75, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -355,10 +354,8 @@ TEST_F(PanelMoves, EachMoveShiftsOnlyItsPanel) {
         int n;
         int dTopBottom, dLeftRight;
     } cases[] = {
-        {"MoveVertical down", MoveVertical, 150, 150, 0},
-        {"MoveVertical up", MoveVertical, -25, -25, 0},
-        {"MoveHorizontal", MoveHorizontal, 90, 0, 90},
-        {"MoveLabels", MoveLabels, -80, -80, -80},
+        {"MoveVertical down", MoveVertical, 150, 150, 0}, {"MoveVertical up", MoveVertical, -25, -25, 0},
+        {"MoveHorizontal", MoveHorizontal, 90, 0, 90},    {"MoveLabels", MoveLabels, -80, -80, -80},
         {"MoveLabels by nothing", MoveLabels, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -369,7 +366,8 @@ TEST_F(PanelMoves, EachMoveShiftsOnlyItsPanel) {
         const Places after = PlacesOf(gg);
         for (const auto& [name, box] : before) {
             Box want = box;
-            if (std::find(kBottomPanel.begin(), kBottomPanel.end(), name) != kBottomPanel.end()) want.top += c.dTopBottom;
+            if (std::find(kBottomPanel.begin(), kBottomPanel.end(), name) != kBottomPanel.end())
+                want.top += c.dTopBottom;
             if (std::find(kRightPanel.begin(), kRightPanel.end(), name) != kRightPanel.end()) want.left += c.dLeftRight;
             EXPECT_EQ(after.at(name), want) << name;
         }

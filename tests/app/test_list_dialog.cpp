@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "menus/menus.h"
-#include "saves/saves.h"
-#include "core/headless/scripted_ui.h"
-#include "core/flags.h"
-#include "app/dialog_routes.h"
-#include "core/list_dialog.h"
 #include "app/app.h"
+#include "app/dialog_routes.h"
 #include "core/core.h"
-#include "newgame/newgame.h"
+#include "core/flags.h"
+#include "core/headless/scripted_ui.h"
+#include "core/list_dialog.h"
 #include "core/tables.h"
+#include "menus/menus.h"
+#include "newgame/newgame.h"
+#include "saves/saves.h"
 
 namespace zorv {
 namespace {
@@ -123,9 +123,9 @@ TEST(DialogRoutesTable, EveryCaptionOfTheGameReachesItsProcedure) {
 }
 
 TEST(DialogRoutesTable, CaptionsThatCallNothing) {
-    for (const char* caption : {"Death Roll", "Dialog Caption", "", "Ac", "Speak Zandu", "Speak Bock",
-                                "Trap Alert!", "act", "ACTIVATE Map", " Act", "Activating Lock of Life",
-                                "Activating ", "Quest LOAD Alert!", "Wisdom", "Select Cha"}) {
+    for (const char* caption :
+         {"Death Roll", "Dialog Caption", "", "Ac", "Speak Zandu", "Speak Bock", "Trap Alert!", "act", "ACTIVATE Map",
+          " Act", "Activating Lock of Life", "Activating ", "Quest LOAD Alert!", "Wisdom", "Select Cha"}) {
         EXPECT_EQ(FindDialogRoute(caption), nullptr) << '"' << caption << '"';
     }
     // "Activating" without its blank is still an ordinary "Act" caption.
@@ -150,7 +150,7 @@ TEST(DialogRoutesTable, AuxLinesLoseTheirCountAndLeadingBlanks) {
         {"ab", ""},
         {"ab     ", ""},
         {"ab   x y ", "x y "},
-        {"xy" + sixty + "bbb", sixty},                    // at most 60 characters
+        {"xy" + sixty + "bbb", sixty},                               // at most 60 characters
         {"xy" + std::string(5, ' ') + sixty, std::string(55, 'a')},  // cut first, then trimmed
     };
     for (const auto& c : cases) EXPECT_EQ(AuxLine(c.line), c.given) << '"' << c.line << '"';
@@ -172,7 +172,8 @@ TEST_F(Dialogs, DoubleClickHandsTheLineToItsProcedureAndCloses) {
 
 TEST_F(Dialogs, CharacterListHandsOnTheChosenCharacter) {
     Answer(DialogAnswer::DoubleClick, "Death Knight");
-    Show("Select Character", {"Male", "Fairy Girl", "Female", "Wizard", "Dragon", "Bird Man", "Death Knight", "Tharvessa"});
+    Show("Select Character",
+         {"Male", "Fairy Girl", "Female", "Wizard", "Dragon", "Bird Man", "Death Knight", "Tharvessa"});
     EXPECT_EQ(g.Flags(fl::CharacterSprite), 48);
     EXPECT_EQ(g.Flags(fl::CharacterChosen), 1);
     EXPECT_TRUE(g.shownDialogs().empty());
@@ -228,7 +229,8 @@ TEST_F(Dialogs, LoadListsCloseTheirDialogWhateverTheLine) {
         EXPECT_EQ(ui.windows.size(), 1u) << line;
         EXPECT_TRUE(g.shownDialogs().empty()) << line;
     }
-    for (const char* line : {"  Alternate save game:  x", "        Day save game:  x", "      Quick save game:  x", ""}) {
+    for (const char* line :
+         {"  Alternate save game:  x", "        Day save game:  x", "      Quick save game:  x", ""}) {
         ui.windows.clear();
         Answer(DialogAnswer::DoubleClick, line);
         Show("Dream information.", {line});

@@ -1,6 +1,7 @@
 // The program's start-up: the splash with the world built behind it, the three
 // warnings, the login in all its answers, the welcome, and the About box.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -10,13 +11,11 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "app/commands.h"
-#include "core/headless/scripted_ui.h"
-#include "core/game.h"
 #include "app/app.h"
+#include "app/commands.h"
 #include "core/core.h"
+#include "core/game.h"
+#include "core/headless/scripted_ui.h"
 #include "newgame/newgame.h"
 
 namespace zorv {

@@ -1,5 +1,6 @@
 // Our own synthesised sounds: valid wave files, one per name, none clipped.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -10,8 +11,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "assets/sounds.h"
 
@@ -25,7 +24,9 @@ std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) 
     for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b.at(at + i);
     return v;
 }
-std::string Tag(const std::vector<std::uint8_t>& b, std::size_t at) { return std::string(b.begin() + at, b.begin() + at + 4); }
+std::string Tag(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return std::string(b.begin() + at, b.begin() + at + 4);
+}
 
 std::vector<std::int16_t> SamplesOf(const std::vector<std::uint8_t>& b) {
     std::vector<std::int16_t> s;

@@ -18,9 +18,11 @@ struct Named {
     int index;
 };
 
-#define F(n) Named{#n, fl::n}
+#define F(n) \
+    Named { #n, fl::n }
 
 // Every single-element name, for the overlap checks.
+// clang-format off
 const std::vector<Named> kSingles = {
     F(QuestNumber), F(LeftHandDamage), F(RoadMapShown), F(DayEndMove), F(Crackle),
     F(DayNumber), F(Intelligence), F(ResearchDone), F(Soulcast), F(GenocideWisdom),
@@ -53,6 +55,7 @@ const std::vector<Named> kSingles = {
     Named{"element 19", 19}, Named{"element 24", 24}, Named{"element 28", 28},
     Named{"element 68", 68}, Named{"element 154", 154}, Named{"element 180", 180},
 };
+// clang-format on
 
 #undef F
 
@@ -75,6 +78,7 @@ const std::vector<Range> kRanges = {
 
 TEST(FlagElements, NamesSitAtTheirElements) {
     // First, last, neighbours of gaps and the names easiest to confuse.
+    // clang-format off
     const std::vector<Named> expected = {
         {"QuestNumber", 0},        {"LeftHandDamage", 1},     {"RoadMapShown", 2},
         {"DayEndMove", 3},         {"Crackle", 4},            {"DayNumber", 6},
@@ -95,6 +99,7 @@ TEST(FlagElements, NamesSitAtTheirElements) {
         {"RabidDingoShotRecord", 226}, {"RoomsRebuilt", 227}, {"ZoomCameraX", 233},
         {"ZoomCameraY", 234},      {"CharacterChosen", 236},  {"SubQuestBookDays", 237},
     };
+    // clang-format on
     std::map<std::string, int> actual;
     for (const auto& n : kSingles) actual[n.name] = n.index;
     for (const auto& e : expected) {
@@ -120,8 +125,7 @@ TEST(FlagElements, RangesStartAndEndWhereTheGameAddressesThem) {
     EXPECT_EQ(fl::TableauRead + 9, 499);
     // Last cell of the last cube (13).
     EXPECT_EQ(fl::CubeLocks + 9 * 13 + 8, 725);
-    for (const auto& r : kRanges)
-        EXPECT_EQ(r.last - r.first + 1, r.length) << r.name;
+    for (const auto& r : kRanges) EXPECT_EQ(r.last - r.first + 1, r.length) << r.name;
 }
 
 TEST(FlagElements, NoTwoNamesShareAnElement) {
@@ -133,15 +137,13 @@ TEST(FlagElements, NoTwoNamesShareAnElement) {
             EXPECT_EQ(names.size(), 2u);
             continue;
         }
-        EXPECT_EQ(names.size(), 1u) << "element " << index << " named " << names.front()
-                                    << " and " << names.back();
+        EXPECT_EQ(names.size(), 1u) << "element " << index << " named " << names.front() << " and " << names.back();
     }
     for (const auto& n : kSingles) {
         EXPECT_GE(n.index, 0) << n.name;
         EXPECT_LE(n.index, 999) << n.name;
         for (const auto& r : kRanges)
-            EXPECT_FALSE(n.index >= r.first && n.index <= r.last)
-                << n.name << " lies inside " << r.name;
+            EXPECT_FALSE(n.index >= r.first && n.index <= r.last) << n.name << " lies inside " << r.name;
     }
     for (std::size_t a = 0; a < kRanges.size(); ++a) {
         EXPECT_GE(kRanges[a].first, 0);
@@ -162,11 +164,13 @@ TEST(FlagStartValues, EachElementOnceAndInsideTheArray) {
 }
 
 TEST(FlagStartValues, ExactlyTheFixedStartValues) {
+    // clang-format off
     const std::map<int, int> expected = {
         {fl::DayEndMove, 30}, {fl::Agility, 50},       {fl::Soulcast, 40},
         {fl::RightHandDamage, 3}, {fl::PromptColour, 14}, {19, -1},
         {68, 10},             {180, 300},
     };
+    // clang-format on
     std::map<int, int> actual;
     for (const auto& s : fl::FlagStartValues) actual[s.index] = s.value;
     EXPECT_EQ(actual, expected);
@@ -176,11 +180,10 @@ TEST(FlagStartValues, LeavesOutWhatOthersSet) {
     // Random draws, the save-data upgrade and the zoom placement give these their
     // start values; a fixed entry here would fight with them. StartStamped must
     // end the set-up at 0.
-    const int others[] = {fl::BockoChip1, fl::BockoChip2,  fl::SaveRevision, fl::RoomsRebuilt,
+    const int others[] = {fl::BockoChip1,  fl::BockoChip2,  fl::SaveRevision, fl::RoomsRebuilt,
                           fl::ZoomCameraX, fl::ZoomCameraY, fl::StartStamped};
     for (const auto& s : fl::FlagStartValues)
-        EXPECT_EQ(std::count(std::begin(others), std::end(others), s.index), 0)
-            << "element " << s.index;
+        EXPECT_EQ(std::count(std::begin(others), std::end(others), s.index), 0) << "element " << s.index;
 }
 
 }  // namespace

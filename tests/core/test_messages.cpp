@@ -6,16 +6,16 @@
 #include <functional>
 #include <string>
 
-#include "core/flags.h"
 #include "core/core.h"
-#include "core/tables.h"
+#include "core/flags.h"
 #include "core/headless/scripted_ui.h"
+#include "core/tables.h"
 
 namespace zorv {
 namespace {
 
-constexpr Rgb LightGreen = 0x00FF00, LightRed = 0xFF0000, LightYellow = 0xFFFF00,
-              BrightWhite = 0xFFFFFF, Grey = 0x808080, LightMagenta = 0xFF00FF;
+constexpr Rgb LightGreen = 0x00FF00, LightRed = 0xFF0000, LightYellow = 0xFFFF00, BrightWhite = 0xFFFFFF,
+              Grey = 0x808080, LightMagenta = 0xFF00FF;
 
 struct Messages : ::testing::Test {
     ScriptedUi ui;
@@ -41,6 +41,7 @@ TEST_F(Messages, EachProcedureAppendsOneLineWithItsPrefixSizeAndColour) {
         int size;
         Rgb colour;
     };
+    // clang-format off
     const Case cases[] = {
         {"SPrompt", [](Game& gg) { SPrompt(gg, "You feel sick"); }, " ~  You feel sick", 8, LightYellow},
         {"SPrompt empty", [](Game& gg) { SPrompt(gg, ""); }, " ~  ", 8, LightYellow},
@@ -73,6 +74,7 @@ TEST_F(Messages, EachProcedureAppendsOneLineWithItsPrefixSizeAndColour) {
         {"Prompt negative", [](Game& gg) { gg.Direction = "Down"; Prompt(gg, -1); }, " ~  Down", 8, LightMagenta},
         {"Prompt empty direction", [](Game& gg) { gg.Direction = ""; Prompt(gg, 0); }, " ~  ", 8, BrightWhite},
     };
+    // clang-format on
     std::size_t before = 0;
     for (const Case& c : cases) {
         c.call(g);
@@ -109,10 +111,10 @@ TEST_F(Messages, StaminaColoursByAbsolutePoints) {
         int stamina;
         Rgb back;
     } cases[] = {
-        {100, ButtonFace}, {101, LightGreen}, {500, LightGreen}, {99, ButtonFace}, {80, ButtonFace},
-        {75, ButtonFace},  {74, BrightWhite}, {60, BrightWhite}, {50, BrightWhite}, {49, LightYellow},
-        {30, LightYellow}, {25, LightYellow}, {24, LightRed},    {10, LightRed},    {0, LightRed},
-        {-5, LightRed},
+        {100, ButtonFace}, {101, LightGreen}, {500, LightGreen}, {99, ButtonFace},
+        {80, ButtonFace},  {75, ButtonFace},  {74, BrightWhite}, {60, BrightWhite},
+        {50, BrightWhite}, {49, LightYellow}, {30, LightYellow}, {25, LightYellow},
+        {24, LightRed},    {10, LightRed},    {0, LightRed},     {-5, LightRed},
     };
     for (auto c : cases) {
         g.Stamina(11) = c.stamina;
@@ -141,13 +143,32 @@ TEST_F(Messages, PitAirNeedsEnough301xtcyChips) {
         int floor, road, chips;
         bool enough;
     } cases[] = {
-        {2, 0, 1, false}, {2, 0, 2, true},  {2, 1, 1, false}, {2, 1, 2, true},  {2, 2, 5, false},
-        {2, 2, 6, true},  {2, 3, 5, false}, {2, 3, 6, true},  {2, 4, 6, false}, {2, 4, 7, true},
-        {2, 5, 6, false}, {2, 5, 7, true},  {2, 6, 7, false}, {2, 6, 8, true},  {2, 7, 7, false},
-        {2, 7, 8, true},  {11, 0, 13, false}, {11, 3, 13, false}, {11, 7, 13, false},
-        {11, 7, 14, true}, {11, 0, 14, true},
+        {2, 0, 1, false},
+        {2, 0, 2, true},
+        {2, 1, 1, false},
+        {2, 1, 2, true},
+        {2, 2, 5, false},
+        {2, 2, 6, true},
+        {2, 3, 5, false},
+        {2, 3, 6, true},
+        {2, 4, 6, false},
+        {2, 4, 7, true},
+        {2, 5, 6, false},
+        {2, 5, 7, true},
+        {2, 6, 7, false},
+        {2, 6, 8, true},
+        {2, 7, 7, false},
+        {2, 7, 8, true},
+        {11, 0, 13, false},
+        {11, 3, 13, false},
+        {11, 7, 13, false},
+        {11, 7, 14, true},
+        {11, 0, 14, true},
         // Outside the rule: another floor, a road outside 0..7.
-        {5, 0, 0, true},  {2, 8, 0, true},  {2, -1, 0, true}, {11, 8, 0, true},
+        {5, 0, 0, true},
+        {2, 8, 0, true},
+        {2, -1, 0, true},
+        {11, 8, 0, true},
     };
     g.Flags(fl::InPits) = -1;
     for (auto c : cases) {

@@ -2,8 +2,8 @@
 
 #include "core/checked_table.h"
 #include "core/colour.h"
-#include "core/timers.h"
 #include "core/random.h"
+#include "core/timers.h"
 
 namespace zorv {
 
@@ -33,10 +33,12 @@ TEST(CheckedTable, CountersSaturate) {
 }
 
 TEST(Colour, PaletteAndRgbWithRedInTheLowByte) {
+    // clang-format off
     struct Case { long long n; Rgb rgb; } cases[] = {
         {0, 0x000000}, {7, 0xC0C0C0}, {8, 0x808080}, {12, 0xFF0000}, {14, 0xFFFF00}, {15, 0xFFFFFF},
         {2237106, 0xB22222}, {2139610, 0xDAA520}, {16, 0x100000},
     };
+    // clang-format on
     for (auto c : cases) EXPECT_EQ(ColourOf(c.n), c.rgb) << c.n;
 }
 

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/flags.h"
 #include "core/core.h"
-#include "core/tables.h"
+#include "core/flags.h"
 #include "core/headless/scripted_ui.h"
+#include "core/tables.h"
 
 namespace zorv {
 namespace {
@@ -24,8 +24,8 @@ TEST_F(Rules, MaxStaminaDayPenalty) {
     // A fresh hero: 15 before any penalty.
     struct Case {
         int day, max;
-    } cases[] = {{0, 15},   {39, 15}, {40, 15}, {41, 15}, {42, 14}, {43, 14}, {89, -9},
-                 {90, -10}, {91, -11}, {100, -20}, {-3, 15}};
+    } cases[] = {{0, 15},  {39, 15},  {40, 15},  {41, 15},   {42, 14}, {43, 14},
+                 {89, -9}, {90, -10}, {91, -11}, {100, -20}, {-3, 15}};
     for (auto c : cases) {
         g.Flags(fl::DayNumber) = static_cast<i16>(c.day);
         EXPECT_EQ(MaxStamina(g), c.max) << "day " << c.day;
@@ -58,15 +58,13 @@ TEST_F(Rules, WazzoIsTheShortfallForTheNextLevel) {
         int level;
         double points, needed;
     } cases[] = {
-        {0, 100, 150},
-        {0, 300, -50},          // the level is not raised here
-        {2, 600, 280 - 85},     // 250 + 265 paid
-        {2, 400, 265 - 150},    // the second level is not covered: its shortfall
-        {1, 250, 265},          // exactly paid
-        {3, 795, 295},          // 250 + 265 + 280
-        {5, 100, 150},          // levels granted by other means
-        {0, 0, 250},
-        {0, 100.5, 149.5},
+        {0, 100, 150},       {0, 300, -50},  // the level is not raised here
+        {2, 600, 280 - 85},                  // 250 + 265 paid
+        {2, 400, 265 - 150},                 // the second level is not covered: its shortfall
+        {1, 250, 265},                       // exactly paid
+        {3, 795, 295},                       // 250 + 265 + 280
+        {5, 100, 150},                       // levels granted by other means
+        {0, 0, 250},         {0, 100.5, 149.5},
     };
     for (auto c : cases) {
         g.Flags(fl::WisdomLevel) = static_cast<i16>(c.level);

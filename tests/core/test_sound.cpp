@@ -1,5 +1,6 @@
 // Sound effects by number and the ambience timer.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -9,18 +10,17 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "core/headless/scripted_ui.h"
+#include "core/core.h"
 #include "core/flags.h"
 #include "core/game.h"
-#include "core/core.h"
+#include "core/headless/scripted_ui.h"
 
 namespace zorv {
 namespace {
 
 namespace fs = std::filesystem;
 
+// clang-format off
 const std::vector<std::string> kExpectedNames = {
     "tada.wav", "grunt.wav", "screamm1.wav", "kungfu-1.wav", "zap3.wav", "monster4.wav",
     "scarybel.wav", "hehehe.wav", "watchout.wav", "oi.wav", "gravel2.wav", "wooaau.wav",
@@ -32,6 +32,7 @@ const std::vector<std::string> kExpectedNames = {
     "buzzer.wav", "byheck.wav", "urghooh.wav", "humanoid.wav", "wellwell.wav", "whuah.wav",
     "seal02.wav", "mosquito.wav", "dearyme.wav", "doh.wav", "gay.wav", "dripper1.wav",
     "lips.wav", "dog06.wav", "aliensex.wav", "windows 98 program error.wav"};
+// clang-format on
 
 // Records the whole path handed to the player, and what the game's timers did while
 // a sound was playing.
@@ -115,7 +116,7 @@ TEST_F(SoundTest, AWaitingSoundHoldsTheGameTimersUntilItEnds) {
     ASSERT_EQ(ui.tickRanDuringSound.size(), 1u);
     EXPECT_FALSE(ui.tickRanDuringSound[0]);  // held while the scream plays
     EXPECT_EQ(ui.modalDepths[0], 1);
-    EXPECT_EQ(ticks, 1);                     // delivered once the sound has ended
+    EXPECT_EQ(ticks, 1);  // delivered once the sound has ended
     EXPECT_EQ(g().timers.modalDepth(), 0);
 
     // A sound that does not wait lets the tick run at once.

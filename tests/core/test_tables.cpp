@@ -27,9 +27,7 @@ std::unique_ptr<GameState> BuiltPtr() {
     return s;
 }
 
-int Sum(const NumTable& t) {
-    return std::accumulate(t.items().begin(), t.items().end(), 0);
-}
+int Sum(const NumTable& t) { return std::accumulate(t.items().begin(), t.items().end(), 0); }
 
 // ---------------------------------------------------------------------------
 // Number tables
@@ -124,12 +122,10 @@ TEST(TablesNumbers, PerCombatantEntriesThatAreEasyToShift) {
 TEST(TablesNumbers, IrregularPitAndTribeLists) {
     const auto sp = BuiltPtr();
     const GameState& s = *sp;
-    EXPECT_EQ((std::vector<std::int32_t>{9, 10, 11, 12, 12, 13, 15, 14, 16, 17, 19}),
-              s.SulphurNameRank.items());
+    EXPECT_EQ((std::vector<std::int32_t>{9, 10, 11, 12, 12, 13, 15, 14, 16, 17, 19}), s.SulphurNameRank.items());
     EXPECT_GT(s.SulphurNameRank(6), s.SulphurNameRank(7));
 
-    EXPECT_EQ((std::vector<std::int32_t>{84, 82, 80, 77, 74, 69, 66, 87}),
-              s.CrystalRegennerDefence.items());
+    EXPECT_EQ((std::vector<std::int32_t>{84, 82, 80, 77, 74, 69, 66, 87}), s.CrystalRegennerDefence.items());
     for (int t = 0; t < 6; ++t) EXPECT_GT(s.CrystalRegennerDefence(t), s.CrystalRegennerDefence(t + 1));
     EXPECT_EQ((std::vector<std::int32_t>{7, 6, 5, 4, 3, 2, 1, 8}), s.CrystalSalvoCount.items());
     EXPECT_EQ((std::vector<std::int32_t>{38, 37, 36, 35, 35, 40, 60, 39}), s.CrystalSalvoDamage.items());
@@ -422,8 +418,7 @@ TEST(TablesNames, BlanksAndPunctuationThatAlignTheLines) {
     // Tableau lines are 70 wide, all but the first line of the second set, which
     // has always been four short.
     for (const auto& line : s.TableauTextA.items()) EXPECT_EQ(line.size(), 70u) << line;
-    for (int i = 0; i < s.TableauTextB.size(); ++i)
-        EXPECT_EQ(s.TableauTextB(i).size(), i == 0 ? 66u : 70u) << i;
+    for (int i = 0; i < s.TableauTextB.size(); ++i) EXPECT_EQ(s.TableauTextB(i).size(), i == 0 ? 66u : 70u) << i;
 
     // Spell lines are one width with the soul cost 15 + 9 (L - 1) right-aligned.
     const std::regex spell(R"( 401xtcy - Occultism (\d+): [A-Za-z ]+! +(\d+) Souls\.)");

@@ -25,8 +25,10 @@ std::multimap<int, std::string> Declared(const std::string& space) {
     const std::regex constant(R"(^inline constexpr int (\w+) = (\d+);.*$)");
     bool inside = false;
     for (std::string line; std::getline(in, line);) {
-        if (line == "namespace " + space + " {") inside = true;
-        else if (line.rfind("}  // namespace " + space, 0) == 0) inside = false;
+        if (line == "namespace " + space + " {")
+            inside = true;
+        else if (line.rfind("}  // namespace " + space, 0) == 0)
+            inside = false;
         std::smatch m;
         if (inside && std::regex_match(line, m, constant) && m[1] != "Count" && m[1] != "Types" && m[1] != "Total")
             names.emplace(std::stoi(m[2]), m[1]);

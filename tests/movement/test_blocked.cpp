@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/quiet_world.h"
 #include "core/colour.h"
+#include "support/quiet_world.h"
 
 namespace zorv::test {
 namespace {
@@ -20,8 +20,8 @@ void Refuse(QuietWorld& w, int dir) {
 
 TEST(Blocked, MarkerOfEveryDirectionOnTheFloorMap) {
     // The passage cell of each direction, as an offset from the hero marker.
-    const int offset[11][2] = {{0, 0},   {-40, -40}, {0, -40}, {40, -40}, {40, 0},  {40, 40},
-                               {0, 40},  {-40, 40},  {-40, 0}, {-20, -20}, {20, 20}};
+    const int offset[11][2] = {{0, 0},  {-40, -40}, {0, -40}, {40, -40},  {40, 0}, {40, 40},
+                               {0, 40}, {-40, 40},  {-40, 0}, {-20, -20}, {20, 20}};
     for (int dir = 1; dir <= 10; ++dir) {
         QuietWorld w;
         Game& g = w.g;
@@ -82,6 +82,7 @@ TEST(Blocked, WordingByCode) {
         const char* header;
         std::vector<std::string> lines;
     };
+    // clang-format off
     const Row rows[] = {
         {37, false, " The Window is Closed!", "Closed Window", " No Exit!", view},
         {66, false, " The Window is Closed!", "Closed Window", " No Exit!", view},
@@ -93,6 +94,7 @@ TEST(Blocked, WordingByCode) {
         {36, false, "The way is Blocked!", nullptr, nullptr, {}},
         {99, false, "The way is Blocked!", nullptr, nullptr, {}},
     };
+    // clang-format on
     for (const Row& r : rows) {
         for (int zoom : {0, 1}) {
             QuietWorld w;

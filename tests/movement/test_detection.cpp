@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "movement/detection.h"
 #include "core/exit_codes.h"
+#include "movement/detection.h"
 #include "support/quiet_world.h"
 
 namespace zorv::test {
@@ -36,7 +36,9 @@ void PitSquare(QuietWorld& w, int floor) {
         w.g.PitExits(1, 1 + 5, 8 + 6, d) = ex::CrystalWall;
     }
 }
-void PitCode(QuietWorld& w, int layer, int d, int code) { w.g.PitExits(layer, 1 + 5, 8 + 6, d) = static_cast<i16>(code); }
+void PitCode(QuietWorld& w, int layer, int d, int code) {
+    w.g.PitExits(layer, 1 + 5, 8 + 6, d) = static_cast<i16>(code);
+}
 
 TEST(DetectionRange, EachPlaceAsksForItsOwnChips) {
     struct Case {
@@ -45,6 +47,7 @@ TEST(DetectionRange, EachPlaceAsksForItsOwnChips) {
         int chips;
         bool out;
     };
+    // clang-format off
     const Case cases[] = {
         {8, false, 0, false},  // no chips is the display's own business, not range
         {15, false, 1, false}, {16, false, 2, true}, {16, false, 0, true}, {18, false, 3, false},
@@ -55,6 +58,7 @@ TEST(DetectionRange, EachPlaceAsksForItsOwnChips) {
         {11, true, 3, true},   {11, true, 4, true},  {11, true, 5, true},   {11, true, 6, false},
         {11, false, 1, false},
     };
+    // clang-format on
     QuietWorld w;
     for (const Case& c : cases) {
         w.g.CurrentFloor = static_cast<i16>(c.floor);
@@ -79,7 +83,7 @@ std::function<void(QuietWorld&)> Tower(int floor, std::vector<std::pair<int, int
     };
 }
 std::function<void(QuietWorld&)> Pit(int floor, std::vector<std::pair<int, int>> layer0,
-                                   std::vector<std::pair<int, int>> layer1) {
+                                     std::vector<std::pair<int, int>> layer1) {
     return [=](QuietWorld& w) {
         PitSquare(w, floor);
         for (auto [d, code] : layer0) PitCode(w, 0, d, code);
@@ -93,6 +97,7 @@ const std::string NoExits = "Exits:  There are no visible exits.";
 
 // Run one after the other on one game, so each caption and colour is seen to replace
 // whatever the case before left.
+// clang-format off
 const std::vector<ExitsCase> ExitsCases = {
     {"no chips in the Abbey", Tower(18, {{N, 0}}), 0, OutOfRange, 15, 8},
     {"no chips elsewhere", Tower(8, {{N, 0}}), 0, NeedsChips, 15, 8},
@@ -129,6 +134,7 @@ const std::vector<ExitsCase> ExitsCases = {
     {"Crystal Platforms with 6 chips", Pit(11, {{N, 40}}, {{NW, 50}, {N, 51}, {NE, 52}, {E, 53}, {SE, 55}, {S, 56}}), 6,
      NoExits, 15, 8},
 };
+// clang-format on
 
 TEST(Check201, CaptionAndColoursByPlaceCodesAndChips) {
     QuietWorld w;
@@ -146,9 +152,9 @@ TEST(Check201, CaptionAndColoursByPlaceCodesAndChips) {
 TEST(Check201, ReadsOnlyTheHerosRoomAndTheDisplaysOwnChips) {
     QuietWorld w;
     TowerRoom(w, 8);
-    w.g.Exits(8, 2, 4, N) = 0;   // the room east of his
-    w.g.Exits(9, 2, 3, N) = 0;   // the room above
-    w.g.ChipLevels(18) = 9;      // 205xtcy chips show nothing here
+    w.g.Exits(8, 2, 4, N) = 0;  // the room east of his
+    w.g.Exits(9, 2, 3, N) = 0;  // the room above
+    w.g.ChipLevels(18) = 9;     // 205xtcy chips show nothing here
     w.g.ChipLevels(14) = 1;
     Check201(w.g);
     EXPECT_EQ(w.g.form["Label1"].caption, NoExits);
@@ -162,6 +168,7 @@ struct DetectionText {
     const char* absent;
     const char* present;
 };
+// clang-format off
 const DetectionText Texts[10] = {
     {"Label2", 5, " Vip chip 1: There is no Crow Lord on this floor ...", " Vip chip 1: The Crow Lord is on this floor ..."},
     {"Label9", 6, " Vip chip 2: There is no Head Honcho on this floor ...", " Vip chip 2: Head Honcho located on this Floor!"},
@@ -177,6 +184,7 @@ const DetectionText Texts[10] = {
     {"Label17", 12, " Vip chip 9: There are no Cubes on this floor ...", " Vip chip 9: There is a Cube is on this floor ..."},
     {"Label18", 10, " Vip chip 10: The Surgery is not on this floor ...", " Vip chip 10: The Surgery is on this floor ..."},
 };
+// clang-format on
 
 const std::string Untouched = "(untouched)";
 
@@ -255,6 +263,7 @@ void DeadEntity(Game& g, int c, int t, int life, int jewels, int floor = 12) {
     g.EntityJewels(c, t) = static_cast<i16>(jewels);
 }
 
+// clang-format off
 const std::vector<Presence> Presences = {
     {"Crow Lord hunting", 1, [](Game& g) { Vip(g, 47); g.Flags(fl::CrowLordStage) = 3; }, true},
     {"Crow Lord before the hunt", 1, [](Game& g) { Vip(g, 47); g.Flags(fl::CrowLordStage) = 2; }, false},
@@ -286,6 +295,7 @@ const std::vector<Presence> Presences = {
     {"the Surgery", 10, [](Game& g) { Vip(g, 74); }, true},
     {"the Surgery absent", 10, [](Game& g) { Vip(g, 74, 77); }, false},
 };
+// clang-format on
 
 TEST(Check202, EachLineByItsCondition) {
     for (const Presence& p : Presences) {

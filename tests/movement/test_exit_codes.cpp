@@ -29,6 +29,7 @@ TEST(ExitCodes, EveryTowerCodeBelongsToExactlyOneSet) {
         int code;
         const char* set;
     };
+    // clang-format off
     const Case cases[] = {
         {0, "ordinary"},  {1, "vortex"},    {2, "ordinary"},  {3, "wall"},      {4, "ordinary"},
         {5, "wall"},      {6, "ordinary"},  {7, "ordinary"},  {8, "wall"},      {9, "ordinary"},
@@ -44,6 +45,7 @@ TEST(ExitCodes, EveryTowerCodeBelongsToExactlyOneSet) {
         // Values with no row of their own, and what the readers give outside the map.
         {11, "wall"},     {31, "wall"},     {40, "wall"},     {100, "wall"},    {ex::Outside, "wall"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         auto sets = TowerSetsOf(c.code);
         ASSERT_EQ(sets.size(), 1u) << "code " << c.code;
@@ -77,6 +79,7 @@ TEST(ExitCodes, PitCodesCountOnlyInTheirOwnLayer) {
         int layer, code;
         bool path, secret, gateway, wall, boulders;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 39, false, false, false, true, false}, {0, 40, true, false, false, false, false},
         {0, 41, false, false, true, false, false}, {0, 43, false, false, false, true, true},
@@ -92,6 +95,7 @@ TEST(ExitCodes, PitCodesCountOnlyInTheirOwnLayer) {
         // Layers 2..6 are never used: nothing there leads anywhere.
         {2, 40, false, false, false, true, false}, {2, 51, false, false, false, true, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE("layer " + std::to_string(c.layer) + " code " + std::to_string(c.code));
         EXPECT_EQ(IsPitPathExit(c.layer, c.code), c.path);
@@ -117,8 +121,8 @@ TEST(ExitCodes, VisibilityByChipsAndFloor) {
     struct Threshold {
         int code, chipsNeeded;
     };
-    for (auto t : {Threshold{25, 2}, Threshold{17, 3}, Threshold{23, 3}, Threshold{40, 4}, Threshold{21, 5},
-                   Threshold{28, 5}}) {
+    for (auto t :
+         {Threshold{25, 2}, Threshold{17, 3}, Threshold{23, 3}, Threshold{40, 4}, Threshold{21, 5}, Threshold{28, 5}}) {
         EXPECT_FALSE(ExitVisible(t.code, 5, t.chipsNeeded - 1)) << t.code;
         EXPECT_TRUE(ExitVisible(t.code, 5, t.chipsNeeded)) << t.code;
         EXPECT_TRUE(ExitVisible(t.code, 50, t.chipsNeeded)) << t.code;  // not bound to the floor
@@ -133,9 +137,14 @@ TEST(ExitCodes, ReadersNeverIndexOutsideTheMap) {
     EXPECT_EQ(TowerExit(*s, 0, 0, 0, 0), 1);
     // Up from the top floor, a card floor of 54, a honcho stored at floor -1, pit
     // coordinates taken for a room: all read as a wall, none throws.
-    for (auto [f, r, c, e] : std::vector<std::array<int, 4>>{
-             {54, 0, 0, 9}, {-1, 4, 5, 1}, {2, -3, 2, 1}, {2, 9, 11, 2}, {2, 0, 6, 1}, {2, 5, 0, 1}, {2, 0, 0, 11},
-             {57, 0, 0, 0}}) {
+    for (auto [f, r, c, e] : std::vector<std::array<int, 4>>{{54, 0, 0, 9},
+                                                             {-1, 4, 5, 1},
+                                                             {2, -3, 2, 1},
+                                                             {2, 9, 11, 2},
+                                                             {2, 0, 6, 1},
+                                                             {2, 5, 0, 1},
+                                                             {2, 0, 0, 11},
+                                                             {57, 0, 0, 0}}) {
         EXPECT_EQ(TowerExit(*s, f, r, c, e), ex::Outside);
         EXPECT_FALSE(RoomVisited(*s, f, r, c));
         EXPECT_FALSE(IsTowerRoom(f, r, c) && e >= 0 && e <= 10);
@@ -151,7 +160,8 @@ TEST(ExitCodes, ReadersNeverIndexOutsideTheMap) {
     s->PitExits(0, 14, 17, 10) = 44;
     EXPECT_EQ(PitExit(*s, 1, -5, -6, 3), 51);
     EXPECT_EQ(PitExit(*s, 0, 9, 11, 10), 44);
-    for (auto [l, p, q] : std::vector<std::array<int, 3>>{{0, -6, 0}, {0, 10, 0}, {0, 0, -7}, {0, 0, 12}, {7, 0, 0}, {-1, 0, 0}})
+    for (auto [l, p, q] :
+         std::vector<std::array<int, 3>>{{0, -6, 0}, {0, 10, 0}, {0, 0, -7}, {0, 0, 12}, {7, 0, 0}, {-1, 0, 0}})
         EXPECT_EQ(PitExit(*s, l, p, q, 1), ex::Outside);
     EXPECT_TRUE(IsPitSquare(-5, -6));
     EXPECT_TRUE(IsPitSquare(9, 11));

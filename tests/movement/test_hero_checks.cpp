@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "support/quiet_world.h"
-#include "movement/movement.h"
 #include "core/colour.h"
+#include "movement/movement.h"
+#include "support/quiet_world.h"
 
 namespace zorv::test {
 namespace {
 
-void Check(QuietWorld& w) { w.g.RunEvent([&] { CheckHero(w.g); }); }
+void Check(QuietWorld& w) {
+    w.g.RunEvent([&] { CheckHero(w.g); });
+}
 
 // The dialogs shown, as "caption|header".
 std::vector<std::string> Dialogs(QuietWorld& w) {
@@ -94,6 +96,7 @@ TEST(CheckHero, HintTextsAndStyle) {
         std::function<void(Game&)> prepare;
         std::vector<std::string> lines;
     };
+    // clang-format off
     const Row rows[] = {
         {45, 5, Clear({fl::HotkeysSeen}),
          {"", "", " Press 'H' on the KeyBoard for Help on KeyBoard Shortcuts !!!", "", "",
@@ -104,6 +107,7 @@ TEST(CheckHero, HintTextsAndStyle) {
         {55, 2, Clear({fl::LeftFloor2}), {" You can access the Quest information again from the Essential toolbar menu."}},
         {55, 4, Clear({}), {" You must try going UP in every room."}},
     };
+    // clang-format on
     for (const Row& r : rows) {
         QuietWorld w;
         Game& g = w.g;
@@ -199,6 +203,7 @@ TEST_F(HeroValues, HandDamageByWeaponAndUpgrade) {
         std::vector<int> items;
         int left, right;  // with two 104xtcy chips and strike power 3
     };
+    // clang-format off
     const Row rows[] = {
         {{}, 0, 3},
         {{2}, 4, 3},
@@ -214,6 +219,7 @@ TEST_F(HeroValues, HandDamageByWeaponAndUpgrade) {
         {{15, 37, 120}, 0, 4},  // ...but the third works alone
         {{4, 37, 120, 33, 121}, 6, 8},
     };
+    // clang-format on
     for (const Row& r : rows) {
         for (auto& l : g.ItemLoc) l = 77;
         for (int i : r.items) g.ItemLoc(i) = 99;

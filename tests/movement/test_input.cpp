@@ -1,29 +1,28 @@
 // Keys, clicks on the map box and the compass: what each press reaches, the boxes
 // around the hero's room, the compass's buttons and latches, edge scrolling.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cctype>
-#include <tuple>
-#include <utility>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
-#include <unistd.h>
-
+#include "app/app.h"
 #include "characters/characters.h"
 #include "chips/chips.h"
+#include "core/core.h"
+#include "core/flags.h"
 #include "menus/menus.h"
 #include "movement/compass.h"
 #include "movement/movement.h"
-#include "saves/saves.h"
-#include "core/flags.h"
-#include "app/app.h"
-#include "core/core.h"
 #include "newgame/newgame.h"
+#include "saves/saves.h"
 #include "support/game_fixture.h"
 #include "world/world.h"
 
@@ -38,8 +37,8 @@ constexpr int Wall = 3;
 // A game folder holding the two sounds these tests listen for.
 fs::path SoundFolder() {
     static std::atomic<int> counter{0};
-    fs::path folder = fs::temp_directory_path() /
-                      ("zorv-input-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::path folder =
+        fs::temp_directory_path() / ("zorv-input-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::create_directories(folder);
     for (int n : {0, 34}) std::ofstream(folder / SoundFileName(n)) << "RIFF";
     return folder;
@@ -59,18 +58,32 @@ protected:
 
     Game& g() { return t.g(); }
 
-    void KeyEvent(int code) { g().RunEvent([&] { Form_KeyDown(g(), code, 0); }); }
-    void CharEvent(int ascii) { g().RunEvent([&] { Form_KeyPress(g(), ascii); }); }
+    void KeyEvent(int code) {
+        g().RunEvent([&] { Form_KeyDown(g(), code, 0); });
+    }
+    void CharEvent(int ascii) {
+        g().RunEvent([&] { Form_KeyPress(g(), ascii); });
+    }
     // A key as the window delivers it: key-down, then the character typed.
     void Key(int code, int ascii) {
         KeyEvent(code);
         CharEvent(ascii);
     }
-    void MapDown(int button, int x, int y) { g().RunEvent([&] { Level_MouseDown(g(), button, 0, x, y); }); }
-    void MapMove(int button, int x, int y) { g().RunEvent([&] { Level_MouseMove(g(), button, 0, x, y); }); }
-    void MapUp(int button, int x, int y) { g().RunEvent([&] { Level_MouseUp(g(), button, 0, x, y); }); }
-    void CompassDown(int button, int x, int y) { g().RunEvent([&] { Compass4_MouseDown(g(), button, 0, x, y); }); }
-    void CompassUp(int button, int x, int y) { g().RunEvent([&] { Compass4_MouseUp(g(), button, 0, x, y); }); }
+    void MapDown(int button, int x, int y) {
+        g().RunEvent([&] { Level_MouseDown(g(), button, 0, x, y); });
+    }
+    void MapMove(int button, int x, int y) {
+        g().RunEvent([&] { Level_MouseMove(g(), button, 0, x, y); });
+    }
+    void MapUp(int button, int x, int y) {
+        g().RunEvent([&] { Level_MouseUp(g(), button, 0, x, y); });
+    }
+    void CompassDown(int button, int x, int y) {
+        g().RunEvent([&] { Compass4_MouseDown(g(), button, 0, x, y); });
+    }
+    void CompassUp(int button, int x, int y) {
+        g().RunEvent([&] { Compass4_MouseUp(g(), button, 0, x, y); });
+    }
     void CompassClick(int button, int x, int y) {
         CompassDown(button, x, y);
         CompassUp(button, x, y);
@@ -177,11 +190,13 @@ TEST_F(InputTest, AutomapKeysNeedTheirCardAndAFloorToShow) {
         bool card;
         bool reached;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {'u', 5, false, false}, {'u', 5, true, true},  {'u', 52, true, true},  {'u', 53, true, false},
         {'d', 5, false, false}, {'d', 5, true, true},  {'d', 1, true, true},   {'d', 0, true, false},
         {'U', 53, true, false}, {'D', 0, true, false}, {'D', 53, true, true},  {'U', 0, true, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(1, c.key) + " floor " + std::to_string(c.floor) + (c.card ? " card" : ""));
         PutHero(c.floor, 2, 2);
@@ -279,11 +294,13 @@ TEST_F(InputTest, ScrollCheckBoundsTurnAPressIntoAReset) {
         int zoomView, x, y;
         bool fires;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {1, -4, 234, false},  {1, -5, 234, true},   {0, -500, 234, false}, {1, 732, 234, false},
         {1, 733, 234, true},  {0, 733, 234, true},  {1, 284, -22, false},  {1, 284, -23, true},
         {0, 284, -23, true},  {1, 284, 650, false}, {1, 284, 651, true},   {0, 284, 700, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.zoomView) + " " + std::to_string(c.x) + "," + std::to_string(c.y));
         PutHero(5, 2, 2);
@@ -355,12 +372,14 @@ TEST_F(InputTest, ARefusedStepLeavesNoStaleGlideTarget) {
 TEST_F(InputTest, FloorMapClickBoxes) {
     // The start room: row 3, column 0, the marker at (40, 340); the room spans
     // x 0..100 and y 300..400, its border lines included in neither side.
+    // clang-format off
     const std::vector<ClickCase> cases = {
         {150, 300, 4},  {150, 250, 3}, {90, 330, -1}, {60, 300, 0},  {150, 350, 4},  {150, 401, 5},
         {101, 299, 3},  {100, 299, 2}, {50, 299, 2},  {50, 401, 6},  {-1, 350, 8},   {-1, 299, 1},
         {-1, 401, 7},   {100, 350, 0}, {0, 350, 0},   {50, 400, 0},  {1, 301, -1},   {99, 399, -1},
         {100, 400, 0},  {101, 400, 4}, {580, 20, 3},
     };
+    // clang-format on
     auto reset = [&] {
         PutHero(2, 3, 0);
         ShowFloorMap();
@@ -370,11 +389,13 @@ TEST_F(InputTest, FloorMapClickBoxes) {
 
 TEST_F(InputTest, ZoomViewClickBoxes) {
     // The sprite at (284, 234): the room spans x 220..380 and y 170..330.
+    // clang-format off
     const std::vector<ClickCase> cases = {
         {400, 400, 5}, {300, 340, 6}, {300, 300, -1}, {381, 100, 3}, {219, 100, 1}, {219, 331, 7},
         {381, 250, 4}, {219, 250, 8}, {300, 169, 2},  {380, 250, 0}, {220, 250, 0}, {300, 330, 0},
         {221, 171, -1},
     };
+    // clang-format on
     ExpectClicks(cases, [&] { PutHero(5, 2, 2); });
 
     // The box follows the sprite where an edge scroll has left it (x 92..252).
@@ -387,10 +408,12 @@ TEST_F(InputTest, ZoomViewClickBoxes) {
 
 TEST_F(InputTest, PitSectionClickBoxes) {
     // In a pit road the room is the hero's square of the section: row 1, column 4.
+    // clang-format off
     const std::vector<ClickCase> cases = {
         {450, 150, -1}, {550, 150, 4}, {350, 150, 8}, {450, 50, 2}, {450, 250, 6},
         {550, 50, 3},   {350, 250, 7}, {400, 150, 0}, {450, 200, 0},
     };
+    // clang-format on
     auto reset = [&] {
         PutHero(2, 3, 0);
         ShowFloorMap();
@@ -467,6 +490,7 @@ TEST_F(InputTest, MarginsAndCameraLimitsOfTheMouse) {
         int camX, camY, x, y;
         bool scrolls;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {320, 320, 575, 250, false}, {320, 320, 576, 250, true}, {320, 320, 25, 250, false},
         {320, 320, 24, 250, true},   {320, 320, 300, 24, true},  {320, 320, 300, 476, true},
@@ -475,6 +499,7 @@ TEST_F(InputTest, MarginsAndCameraLimitsOfTheMouse) {
         {320, 600, 300, 490, false}, {320, 576, 300, 490, true}, {800, 600, 590, 490, false},
         {800, 320, 590, 490, true},  // the bottom edge still scrolls
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.camX) + "," + std::to_string(c.camY) + " @ " + std::to_string(c.x) + "," +
                      std::to_string(c.y));
@@ -573,6 +598,7 @@ TEST(CompassButtons, CellBoundsAndGaps) {
     struct Case {
         int x, y, row, col;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {0, 0, 1, 0},   {31, 31, 1, 0},  {-20, -20, 1, 0}, {32, 10, 0, 0},  {33, 10, 1, 1},  {64, 10, 1, 1},
         {65, 10, 0, 0}, {66, 10, 1, 2},  {97, 10, 1, 2},   {98, 10, 0, 0},  {99, 10, 1, 3},  {130, 10, 1, 3},
@@ -580,6 +606,7 @@ TEST(CompassButtons, CellBoundsAndGaps) {
         {197, 10, 0, 0}, {10, 32, 0, 0}, {10, 33, 2, 0},   {10, 64, 2, 0},  {10, 65, 0, 0},  {10, 66, 3, 0},
         {10, 97, 3, 0}, {10, 98, 0, 0},  {10, 120, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const CompassButton b = CompassButtonAt(c.x, c.y);
         EXPECT_EQ(b.row, c.row) << c.x << "," << c.y;
@@ -621,12 +648,13 @@ TEST_F(InputTest, CompassMoveButtonsScanWithTheRightButtonAndMoveWithTheLeft) {
 
 TEST_F(InputTest, CompassUpAndDownWithAndWithoutTheirCards) {
     struct Case {
-        int y, floor;       // 10 Up, 81 Down
+        int y, floor;  // 10 Up, 81 Down
         int button;
         bool card;
-        int floorAfter;     // where the hero ends
-        bool cardShown;     // ActivateItems was reached
+        int floorAfter;  // where the hero ends
+        bool cardShown;  // ActivateItems was reached
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {10, 5, RightButton, false, 6, false},  // no card: climbs like a left click
         {10, 5, LeftButton, true, 6, false},    // the left button always climbs
@@ -637,9 +665,10 @@ TEST_F(InputTest, CompassUpAndDownWithAndWithoutTheirCards) {
         {81, 0, RightButton, true, 0, false},   // no floor below the Bowels
         {81, 0, LeftButton, true, 0, false},    // and no way down either
     };
+    // clang-format on
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.y) + " floor " + std::to_string(c.floor) + " button " +
-                     std::to_string(c.button) + (c.card ? " card" : ""));
+        SCOPED_TRACE(std::to_string(c.y) + " floor " + std::to_string(c.floor) + " button " + std::to_string(c.button) +
+                     (c.card ? " card" : ""));
         PutHero(c.floor, 2, 2);
         SetWays(Ordinary);
         g().ItemLoc(42) = 77;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "combat/combat.h"
-#include "support/quiet_world.h"
 #include "core/colour.h"
+#include "support/quiet_world.h"
 
 namespace zorv::test {
 namespace {
@@ -59,6 +59,7 @@ TEST(PassageTile, ByCodeChipsAndFloor) {
     struct Row {
         int code, dir, floor, chips, tile;
     };
+    // clang-format off
     const Row rows[] = {
         // ordinary passages, the Bowels and floors 2..6
         {0, E, 8, 0, 13}, {2, NW, 8, 0, 10}, {4, Up, 8, 0, 18}, {6, Down, 8, 0, 19},
@@ -80,6 +81,7 @@ TEST(PassageTile, ByCodeChipsAndFloor) {
         {3, E, 8, 0, 0}, {26, Down, 0, 9, 0}, {35, E, 20, 9, 0}, {60, Up, 14, 9, 0}, {1, E, 8, 9, 0},
         {-1, E, 8, 9, 0},
     };
+    // clang-format on
     for (const Row& r : rows)
         EXPECT_EQ(PassageTile(r.code, r.dir, r.floor, r.chips), r.tile)
             << "code " << r.code << " direction " << r.dir << " floor " << r.floor << " chips " << r.chips;
@@ -124,10 +126,12 @@ TEST(MoveHero, FloorLabelsAfterUpAndDown) {
         const char* floorLabel;
         const char* area;
     };
+    // clang-format off
     const Row rows[] = {
         {2, Up, " 1 ", " Zorvanne Tower "}, {0, Up, " -1 ", " Bowels "},   {2, Down, " -1 ", " Bowels "},
         {17, Down, " 14 ", " Abbey of Saints "}, {32, Up, " 31 ", " House of Mirrors "}, {9, Up, " 8 ", " Caves "},
     };
+    // clang-format on
     for (const Row& r : rows) {
         QuietWorld w;
         w.g.form["Label16"].visible = false;
@@ -237,8 +241,14 @@ TEST(YouAreDead, StopsTheGameRecreatesTheWorldAndEndsTheAction) {
     ASSERT_EQ(banner.size(), 70u);
     ASSERT_GE(g.form.messages.size(), 8u);
     const std::vector<MessageLine> tail(g.form.messages.end() - 8, g.form.messages.end());
-    const std::string texts[8] = {" ~  ", " ~  ", " ~  " + banner, " ~  " + banner, " ~  " + banner, " ~  ",
-                                  " ~  >>>>>>>> You have been recreated by the gods ...", " ~  "};
+    const std::string texts[8] = {" ~  ",
+                                  " ~  ",
+                                  " ~  " + banner,
+                                  " ~  " + banner,
+                                  " ~  " + banner,
+                                  " ~  ",
+                                  " ~  >>>>>>>> You have been recreated by the gods ...",
+                                  " ~  "};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(tail[i].text, texts[i]) << i;
     EXPECT_EQ(tail[2].colour, ColourOf(1));
     EXPECT_EQ(tail[3].colour, ColourOf(14));
@@ -367,12 +377,14 @@ TEST(AfterHeroMoves, CountsAndEndsTheDay) {
     struct Row {
         int count, dayEnd, countAfter, dayEndAfter;
     };
+    // clang-format off
     const Row rows[] = {
         {28, 30, 29, 30},       // an ordinary move
         {29, 30, 30, 60},       // the 30th move ends the day; the next ends 30 moves later
         {40, 30, 41, 71},       // a mark already passed still ends the day
         {32767, 32767, 32767, 32767},  // the count saturates instead of wrapping
     };
+    // clang-format on
     for (const Row& r : rows) {
         QuietWorld w;
         w.g.Flags(fl::MoveCount) = static_cast<i16>(r.count);
@@ -390,6 +402,7 @@ TEST(SetTower, NamesTheArea) {
         int L;
         const char* caption;
     };
+    // clang-format off
     const Row rows[] = {
         {-1, " Sulphur Pits "},  {-2, " Crystal Platforms "}, {-3, " Bowels "},         {0, " Bowels "},
         {1, " Bowels "},         {2, " Zorvanne Tower "},     {11, " Zorvanne Tower "}, {15, " Zorvanne Tower "},
@@ -397,6 +410,7 @@ TEST(SetTower, NamesTheArea) {
         {33, " House of Mirrors "}, {37, " House of Mirrors "}, {38, " Zorvanne Tower "}, {10, " Caves "},
         {28, " Caves "},         {40, " Caves "},             {53, " Zorvanne Tower "},
     };
+    // clang-format on
     for (const Row& r : rows) {
         QuietWorld w;
         w.g.form["Label16"].visible = false;

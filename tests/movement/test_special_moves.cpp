@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "support/quiet_world.h"
-#include "core/colour.h"
 #include "app/app.h"
+#include "core/colour.h"
 #include "core/core.h"
 #include "newgame/newgame.h"
+#include "support/quiet_world.h"
 
 namespace zorv::test {
 namespace {
@@ -69,8 +69,8 @@ TEST(CaveMove, CompassStepLeadsOnFromFiveUp) {
     Queue(g, {0.5});
     Special(w, E, CaveMove);
     EXPECT_EQ(g.rnd.Queued(), 0u);
-    EXPECT_EQ(w.Timeline(), (std::vector<std::string>{Msg(" A winding darkened passageway Leads to ..."),
-                                                      Msg("You move East")}));
+    EXPECT_EQ(w.Timeline(),
+              (std::vector<std::string>{Msg(" A winding darkened passageway Leads to ..."), Msg("You move East")}));
     EXPECT_EQ(g.HeroCol, 3);
     EXPECT_EQ(g.Flags(fl::MoveCount), 101);
     EXPECT_EQ(g.MapGrid(28, 12, 14), 283) << "the cave passage is remembered by the move";
@@ -176,8 +176,8 @@ TEST(Vortex, TheAuraStopsTheHeroButTheVortexIsMarked) {
         Queue(g, {f});
         Special(w, E, Vortex);
         EXPECT_EQ(g.rnd.Queued(), 0u);
-        EXPECT_EQ(w.Timeline(),
-                  std::vector<std::string>{Msg(" A magical electrical aura stops you. Masked is a Dimensional Vortex.")});
+        EXPECT_EQ(w.Timeline(), std::vector<std::string>{
+                                    Msg(" A magical electrical aura stops you. Masked is a Dimensional Vortex.")});
         EXPECT_EQ(w.PaintedAt(280, 240), "Zorv600 53");
         EXPECT_EQ(w.PaintedAt(240, 260), "Zorv600 1");
         EXPECT_EQ(g.MapGrid(8, 12, 14), 53);
@@ -231,9 +231,9 @@ TEST(Vortex, TeleportToARandomRoomOfTheFloor) {
     EXPECT_EQ(g.Flags(fl::MoveCount), 101) << "the teleport counts as a move";
     EXPECT_EQ(g.MapGrid(8, 12, 10), 57) << "the vortex West stays marked in the room left";
 
-    EXPECT_EQ(w.Timeline(), (std::vector<std::string>{
-                                Msg(""), Msg(" You have Vortexed ..."), Sound(16),
-                                "dialog Attention: Vortex Alert!| You have vortexed ... @8,3,5"}));
+    EXPECT_EQ(w.Timeline(),
+              (std::vector<std::string>{Msg(""), Msg(" You have Vortexed ..."), Sound(16),
+                                        "dialog Attention: Vortex Alert!| You have vortexed ... @8,3,5"}));
     EXPECT_EQ(ColourOfLine(g, " You have Vortexed ..."), ColourOf(13));
     ASSERT_EQ(w.ui.sounds.size(), 1u);
     EXPECT_TRUE(w.ui.sounds[0].wait);
@@ -288,10 +288,10 @@ TEST(Vortex, NineChipsOf301OverrideTheFailureOnAnyFloor) {
         Queue(g, {0.1, 0.1, 0.0, 0.0});
         Special(w, E, Vortex);
         EXPECT_EQ(w.Timeline(),
-                  (std::vector<std::string>{Msg(""), Msg(" Consciousness Reporting System chip 9: Vortex Failure Overrided!"),
-                                            Msg(""), Msg(" You have Vortexed ..."), Sound(16),
-                                            "dialog Attention: Vortex Alert!| You have vortexed ... @" +
-                                                std::to_string(floor) + ",0,0"}));
+                  (std::vector<std::string>{
+                      Msg(""), Msg(" Consciousness Reporting System chip 9: Vortex Failure Overrided!"), Msg(""),
+                      Msg(" You have Vortexed ..."), Sound(16),
+                      "dialog Attention: Vortex Alert!| You have vortexed ... @" + std::to_string(floor) + ",0,0"}));
         EXPECT_EQ(ColourOfLine(g, " Consciousness Reporting System chip 9: Vortex Failure Overrided!"), ColourOf(11));
         EXPECT_EQ(g.CurrentFloor, floor);
         EXPECT_EQ(g.Exits(floor, 0, 0, 0), 1);
@@ -323,8 +323,8 @@ TEST(Window, WithoutTheFlyingCapeTheFallIsCertain) {
         w.Code(E, code);
         Special(w, E, Window);
         const auto t = w.Timeline();
-        EXPECT_EQ(BeforeDeath(t), (std::vector<std::string>{
-                                      Msg(""), Msg(" You climb out the Window and fall to your death ...")}))
+        EXPECT_EQ(BeforeDeath(t),
+                  (std::vector<std::string>{Msg(""), Msg(" You climb out the Window and fall to your death ...")}))
             << code;
         EXPECT_EQ(ColourOfLine(g, " You climb out the Window and fall to your death ..."), ColourOf(13));
         EXPECT_TRUE(Contains(t, "dialog Death Roll|"));
@@ -358,9 +358,10 @@ TEST(Window, OutsideTheHouseTheGlideLeavesEverythingAsItWas) {
     Queue(g, {0.2});
     Special(w, E, Window);
     EXPECT_EQ(g.rnd.Queued(), 0u);
-    EXPECT_EQ(w.Timeline(),
-              (std::vector<std::string>{
-                  Msg(""), Msg(" You climb out the Window but manage to glide back in with your Flying Cape!"), Sound(16)}));
+    EXPECT_EQ(
+        w.Timeline(),
+        (std::vector<std::string>{
+            Msg(""), Msg(" You climb out the Window but manage to glide back in with your Flying Cape!"), Sound(16)}));
     EXPECT_EQ(ColourOfLine(g, " You climb out the Window but manage to glide back in with your Flying Cape!"),
               ColourOf(13));
     ASSERT_EQ(w.ui.sounds.size(), 1u);
@@ -430,10 +431,11 @@ TEST(Window, AroundTheHouseOfMirrors) {
         EXPECT_EQ(g.MapGrid(r.floor, (100 * r.row + 40 + g.PassageY) / 20, (100 * r.col + 40 + g.PassageX) / 20),
                   329 + r.dir)
             << "the window is remembered in the room left";
-        EXPECT_EQ(w.Timeline(),
-                  (std::vector<std::string>{
-                      Msg(""), Msg(" You climb out the Window but manage to glide back in with your Flying Cape!"),
-                      Sound(16), "dialog Attention: Window Alert!| You have glided around with your Flying Cape ... @" + at}));
+        EXPECT_EQ(
+            w.Timeline(),
+            (std::vector<std::string>{
+                Msg(""), Msg(" You climb out the Window but manage to glide back in with your Flying Cape!"), Sound(16),
+                "dialog Attention: Window Alert!| You have glided around with your Flying Cape ... @" + at}));
         ASSERT_FALSE(w.ui.windows.empty());
         EXPECT_EQ(w.ui.windows.back().lines, std::vector<std::string>{" Wild !!!"});
     }

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/commands.h"
-#include "menus/menus.h"
-#include "support/quiet_world.h"
-#include "movement/movement.h"
 #include "core/colour.h"
 #include "core/flags.h"
+#include "menus/menus.h"
+#include "movement/movement.h"
 #include "support/game_fixture.h"
+#include "support/quiet_world.h"
 
 namespace zorv::test {
 namespace {
@@ -20,25 +20,25 @@ namespace {
 // A hero who has done a little of everything. The comment beside each line is its
 // share of the score.
 void Accomplished(Game& g) {
-    g.ItemLoc(5) = 99;    //  10
-    g.ItemLoc(99) = 99;   //  10, the Hacker Cable (also the Enigma Master's 30 below)
-    g.ItemLoc(200) = 99;  //  10
-    g.ItemLoc(201) = 99;  //   0: only items 0..200 count
-    g.ItemLoc(6) = 100;   //   0: handed over
-    g.Flags(fl::DingoWithHero) = -1;  // 110 -> items 140
-    g.ChipLevels(1) = 3;    // 48
-    g.ChipLevels(32) = 1;   //  8
-    g.ChipLevels(0) = 5;    //  0: chip types 1..32 only
-    g.ChipLevels(33) = 2;   //  0
-    g.ChipLevels(7) = -2;   //  0 -> chips 56
+    g.ItemLoc(5) = 99;                  //  10
+    g.ItemLoc(99) = 99;                 //  10, the Hacker Cable (also the Enigma Master's 30 below)
+    g.ItemLoc(200) = 99;                //  10
+    g.ItemLoc(201) = 99;                //   0: only items 0..200 count
+    g.ItemLoc(6) = 100;                 //   0: handed over
+    g.Flags(fl::DingoWithHero) = -1;    // 110 -> items 140
+    g.ChipLevels(1) = 3;                // 48
+    g.ChipLevels(32) = 1;               //  8
+    g.ChipLevels(0) = 5;                //  0: chip types 1..32 only
+    g.ChipLevels(33) = 2;               //  0
+    g.ChipLevels(7) = -2;               //  0 -> chips 56
     g.Flags(fl::HighestFloor) = 10;     // 70
     g.Flags(fl::GenocideWisdom) = 100;  // 100
-    g.KillsByType(0) = 4;    //  4
-    g.KillsByType(9) = 2;    // 20
-    g.KillsByType(10) = 50;  //  0 -> victims 24
+    g.KillsByType(0) = 4;               //  4
+    g.KillsByType(9) = 2;               // 20
+    g.KillsByType(10) = 50;             //  0 -> victims 24
     g.JewelCount(0) = 3;
     g.JewelCount(7) = 4;
-    g.JewelCount(8) = 100;  // not a jewel kind -> jewels 7
+    g.JewelCount(8) = 100;             // not a jewel kind -> jewels 7
     g.Flags(fl::WorkshopStage) = 2;    //  50
     g.Flags(fl::GnomeTrade) = 3;       //  45
     g.Flags(fl::QuartzWisdom) = 12;    //  12
@@ -56,8 +56,8 @@ void Accomplished(Game& g) {
     g.Flags(fl::TobbinStage) = 1;      //  35
     g.Flags(fl::BadgerDone) = 1;       //  45
 }
-constexpr double AccomplishedTotal = 140 + 56 + 70 + 100 + 24 + 7 + 50 + 45 + 12 + 125 + 110 + 35 + 40 + 9 + 66 + 30 +
-                                     40 + 14 + 132 + 35 + 45;  // 1185
+constexpr double AccomplishedTotal =
+    140 + 56 + 70 + 100 + 24 + 7 + 50 + 45 + 12 + 125 + 110 + 35 + 40 + 9 + 66 + 30 + 40 + 14 + 132 + 35 + 45;  // 1185
 
 const std::vector<std::string> FullBreakdown = {
     "Your Wisdom comprises the followings aspects: Items: 140",

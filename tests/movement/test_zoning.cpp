@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/exit_codes.h"
-#include "support/quiet_world.h"
 #include "movement/movement.h"
+#include "support/quiet_world.h"
 
 namespace zorv::test {
 namespace {
@@ -158,11 +158,14 @@ const std::vector<const char*> Intestines = {
     " The building and walls at this point seem to have more in common with",
     "  the inside lining of intestines, a heartbeat pulses in the surface veins."};
 const std::vector<const char*> House = {" Welcome to the House of Mirrors."};
+// clang-format off
 const std::vector<const char*> Jelly = {
     " The walls are literally shaking like reddish jelly. Strewn as far as the",
     "  eye can see are slimy incubating egg pods about 3 feet high."};
+// clang-format on
 const std::vector<const char*> Torture = {"An hideous room of torture and debauchery ..."};
 
+// clang-format off
 const std::vector<AreaCase> AreaCases = {
     {0, {" You are in the Bowels."}},
     {1, {" You are in the Bowels."}},
@@ -187,16 +190,16 @@ const std::vector<AreaCase> AreaCases = {
     {33, House},     {35, House},     {37, House},    {41, Jelly},     {51, Jelly},
     {52, Torture},   {53, Torture},
 };
+// clang-format on
 
 TEST(Zone, AreaTextOfEveryTowerFloor) {
     for (const AreaCase& c : AreaCases) {
         ZoneGame z;
         z.Tower(c.floor, 1, 4);
         z.ZoneEvent(0);
-        EXPECT_EQ(z.Messages(),
-                  Join(Opening("   Zoning room. You are on Floor " + std::to_string(c.floor - 2) +
-                               " and are in Row 1, Column 4."),
-                       c.lines))
+        EXPECT_EQ(z.Messages(), Join(Opening("   Zoning room. You are on Floor " + std::to_string(c.floor - 2) +
+                                             " and are in Row 1, Column 4."),
+                                     c.lines))
             << "floor " << c.floor;
     }
 }
@@ -215,7 +218,8 @@ TEST(Zone, PitWorldsShowThePitSquareAndTheirBridgeways) {
         z.Pit(2, -3, 8, 1, 2, 2);
         z.g.ZoomView = 1;
         z.ZoneEvent(0);
-        EXPECT_EQ(z.Messages(), Join(Opening("   Zoning room. You are on Floor 0 and are in Row -3, Column 8."), stone));
+        EXPECT_EQ(z.Messages(),
+                  Join(Opening("   Zoning room. You are on Floor 0 and are in Row -3, Column 8."), stone));
         // The section is drawn again; the tower's view toggle does not apply.
         ASSERT_FALSE(z.level().pictures().empty());
         EXPECT_EQ(z.level().pictures().front().name, "SulphurMap");
@@ -226,7 +230,8 @@ TEST(Zone, PitWorldsShowThePitSquareAndTheirBridgeways) {
         z.Pit(11, 7, -4, 5, 2, 2);
         z.g.Flags(fl::RoadMapShown) = static_cast<i16>(shown);
         z.ZoneEvent(0);
-        EXPECT_EQ(z.Messages(), Join(Opening("   Zoning room. You are on Floor 9 and are in Row 7, Column -4."), crystal));
+        EXPECT_EQ(z.Messages(),
+                  Join(Opening("   Zoning room. You are on Floor 9 and are in Row 7, Column -4."), crystal));
         ASSERT_FALSE(z.level().pictures().empty());
         EXPECT_EQ(z.level().pictures().front().name, "CrystalMap");
         // Without the road's map the hero's own platform is lit under his marker.
@@ -243,7 +248,8 @@ TEST(Zone, PitWorldsShowThePitSquareAndTheirBridgeways) {
         ZoneGame z;
         z.Pit(11, 7, -4, 5, 2, 2);
         z.ZoneEvent(1);
-        EXPECT_EQ(z.Messages(), Join(Opening("   205xtcy room Zone. You look into Floor 9, Row 7, Column -4."), crystal));
+        EXPECT_EQ(z.Messages(),
+                  Join(Opening("   205xtcy room Zone. You look into Floor 9, Row 7, Column -4."), crystal));
         EXPECT_TRUE(z.level().pictures().empty());
         EXPECT_TRUE(z.level().cells().empty());
     }
@@ -362,8 +368,16 @@ struct Position {
     bool operator==(const Position&) const = default;
 };
 Position Where(const Game& g) {
-    return {g.HeroRow, g.HeroCol, g.CurrentFloor, g.HeroX, g.HeroY, g.ZoomHeroX, g.ZoomHeroY,
-            g.Flags(fl::PitRoad), g.Flags(fl::HeroRoadRow), g.Flags(fl::HeroRoadCol)};
+    return {g.HeroRow,
+            g.HeroCol,
+            g.CurrentFloor,
+            g.HeroX,
+            g.HeroY,
+            g.ZoomHeroX,
+            g.ZoomHeroY,
+            g.Flags(fl::PitRoad),
+            g.Flags(fl::HeroRoadRow),
+            g.Flags(fl::HeroRoadCol)};
 }
 std::ostream& operator<<(std::ostream& os, const Position& p) {
     return os << "(" << p.floor << ": " << p.row << "," << p.col << " xy " << p.x << "," << p.y << " zoom " << p.zx

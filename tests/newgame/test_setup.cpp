@@ -8,14 +8,14 @@
 #include <tuple>
 #include <vector>
 
+#include "app/app.h"
 #include "characters/characters.h"
+#include "core/core.h"
 #include "core/exit_codes.h"
 #include "core/flags.h"
-#include "newgame/setup_steps.h"
-#include "app/app.h"
-#include "core/core.h"
-#include "newgame/newgame.h"
 #include "core/tables.h"
+#include "newgame/newgame.h"
+#include "newgame/setup_steps.h"
 #include "support/game_fixture.h"
 
 namespace zorv {
@@ -44,11 +44,11 @@ using SetupSteps = Fixture;
 TEST_F(SetupSteps, TrapsFillWholeRoomsAndMayShareOne) {
     g.TrapFloor(55) = 123;
     Force(g, 0, 45);
-    ForceRoom(g, 0, 0);   // trap 0: floor 7, room (0, 0)
+    ForceRoom(g, 0, 0);  // trap 0: floor 7, room (0, 0)
     Force(g, 44, 45);
-    ForceRoom(g, 4, 5);   // trap 1: floor 51, room (4, 5)
+    ForceRoom(g, 4, 5);  // trap 1: floor 51, room (4, 5)
     Force(g, 0, 45);
-    ForceRoom(g, 0, 0);   // trap 2: the room of trap 0 again
+    ForceRoom(g, 0, 0);  // trap 2: the room of trap 0 again
     setup::PlaceTraps(g);
     EXPECT_EQ(g.rnd.Queued(), 0u);
     EXPECT_EQ(std::tie(g.TrapFloor(0), g.TrapRow(0), g.TrapCol(0)), std::make_tuple(i16(7), i16(0), i16(0)));
@@ -192,12 +192,12 @@ TEST_F(SetupSteps, VipsAndHonchos) {
     struct Fixed {
         int vip, floor, row, col;
     };
-    for (auto f : {Fixed{11, 15, 4, 1}, Fixed{12, 10, 0, 0}, Fixed{13, 2, 2, 2}, Fixed{14, 2, 4, 4},
-                   Fixed{1, 2, 2, 2}, Fixed{16, 2, 0, 4}, Fixed{42, 3, 4, 3}, Fixed{41, 11, 9, 6},
-                   Fixed{40, 11, -1, -1}, Fixed{39, 12, 4, 5}, Fixed{37, 19, 0, 2}, Fixed{38, 3, 1, 0},
-                   Fixed{17, 2, 2, 3}, Fixed{21, 9, 1, 0}, Fixed{36, 2, 4, 2}, Fixed{2, 2, 0, 1},
-                   Fixed{15, 8, 0, 5}, Fixed{100, -1, 4, 5}, Fixed{101, 3, 0, 5}, Fixed{108, 20, 4, 1},
-                   Fixed{109, 24, 0, 0}, Fixed{119, 36, 0, 0}, Fixed{0, 34, 3, 2}, Fixed{18, 3, 2, 4}}) {
+    for (auto f :
+         {Fixed{11, 15, 4, 1},  Fixed{12, 10, 0, 0},  Fixed{13, 2, 2, 2},   Fixed{14, 2, 4, 4},    Fixed{1, 2, 2, 2},
+          Fixed{16, 2, 0, 4},   Fixed{42, 3, 4, 3},   Fixed{41, 11, 9, 6},  Fixed{40, 11, -1, -1}, Fixed{39, 12, 4, 5},
+          Fixed{37, 19, 0, 2},  Fixed{38, 3, 1, 0},   Fixed{17, 2, 2, 3},   Fixed{21, 9, 1, 0},    Fixed{36, 2, 4, 2},
+          Fixed{2, 2, 0, 1},    Fixed{15, 8, 0, 5},   Fixed{100, -1, 4, 5}, Fixed{101, 3, 0, 5},   Fixed{108, 20, 4, 1},
+          Fixed{109, 24, 0, 0}, Fixed{119, 36, 0, 0}, Fixed{0, 34, 3, 2},   Fixed{18, 3, 2, 4}}) {
         EXPECT_EQ(std::tie(g.VipFloor(f.vip), g.VipRow(f.vip), g.VipCol(f.vip)),
                   std::make_tuple(i16(f.floor), i16(f.row), i16(f.col)))
             << "VIP " << f.vip;
@@ -242,35 +242,34 @@ TEST_F(SetupSteps, BockoAndZanduKeepTheirRoomUnlessItIsNoRoom) {
 TEST_F(SetupSteps, ItemsUnderForcedDraws) {
     g.ItemRow(0) = 3;
     g.ItemRow(53) = 2;
-    ForceRoom(g, 4, 5);                         // 7 Vortex Mask on floor 9
-    Force(g, 0, 6);                             // 57 Dragon Claw column -6
-    Force(g, 0, 5), Force(g, 5, 6);             // 58: row -5, column 11
-    Force(g, 4, 5), Force(g, 0, 6);             // 59: row 9, column 6
-    Force(g, 0, 5), Force(g, 5, 6);             // 60: row 5, column -1
-    Force(g, 4, 5), Force(g, 3, 6);             // 61: row -1, column -3
-    Force(g, 12, 13), ForceRoom(g, 1, 1);       // 21 on floor 34
-    Force(g, 0, 13), ForceRoom(g, 2, 2);        // 26 on floor 22
-    Force(g, 4, 5), ForceRoom(g, 3, 3);         // 19 on floor 34
-    ForceRoom(g, 4, 0);                         // 20: a room, no floor
-    Force(g, 1, 6), ForceRoom(g, 1, 1);         // 41 on floor 2: drawn again,
-    Force(g, 1, 6), ForceRoom(g, 2, 2);         // and again,
-    Force(g, 0, 6), ForceRoom(g, 3, 4);         // then floor 1
-    Force(g, 5, 6), ForceRoom(g, 0, 5);         // 10 on floor 6
+    ForceRoom(g, 4, 5);                    // 7 Vortex Mask on floor 9
+    Force(g, 0, 6);                        // 57 Dragon Claw column -6
+    Force(g, 0, 5), Force(g, 5, 6);        // 58: row -5, column 11
+    Force(g, 4, 5), Force(g, 0, 6);        // 59: row 9, column 6
+    Force(g, 0, 5), Force(g, 5, 6);        // 60: row 5, column -1
+    Force(g, 4, 5), Force(g, 3, 6);        // 61: row -1, column -3
+    Force(g, 12, 13), ForceRoom(g, 1, 1);  // 21 on floor 34
+    Force(g, 0, 13), ForceRoom(g, 2, 2);   // 26 on floor 22
+    Force(g, 4, 5), ForceRoom(g, 3, 3);    // 19 on floor 34
+    ForceRoom(g, 4, 0);                    // 20: a room, no floor
+    Force(g, 1, 6), ForceRoom(g, 1, 1);    // 41 on floor 2: drawn again,
+    Force(g, 1, 6), ForceRoom(g, 2, 2);    // and again,
+    Force(g, 0, 6), ForceRoom(g, 3, 4);    // then floor 1
+    Force(g, 5, 6), ForceRoom(g, 0, 5);    // 10 on floor 6
     setup::PlaceItems(g);
     EXPECT_EQ(g.rnd.Queued(), 0u);
 
     struct Want {
         int item, loc, row, col;
     };
-    for (auto w : {Want{34, 5, 0, 1},   Want{5, 5, 4, 4},     Want{6, 2, 3, 1},     Want{11, 3, 4, 0},
-                   Want{4, 3, 3, 4},    Want{8, 4, 4, 2},     Want{3, 4, 3, 4},     Want{7, 9, 4, 5},
-                   Want{31, 2, -2, -4}, Want{18, 2, -1, -5},  Want{53, 100, 2, 0},  Want{119, 11, -3, 8},
-                   Want{118, 11, 6, 5}, Want{123, 11, 6, 11}, Want{122, 11, 3, 6},  Want{121, 11, -3, 0},
-                   Want{120, 11, -5, -6}, Want{106, 11, 0, -2}, Want{14, 15, 0, 3}, Want{2, 1, 1, 3},
-                   Want{54, 2, -5, 11}, Want{55, 2, 9, 8},    Want{56, 2, 7, -6},   Want{57, 2, -5, -6},
-                   Want{58, 2, -5, 11}, Want{59, 2, 9, 6},    Want{60, 2, 5, -1},   Want{61, 2, -1, -3},
-                   Want{21, 34, 1, 1},  Want{26, 22, 2, 2},   Want{19, 34, 3, 3},   Want{20, 77, 4, 0},
-                   Want{41, 1, 3, 4},   Want{10, 6, 0, 5}}) {
+    for (auto w :
+         {Want{34, 5, 0, 1},    Want{5, 5, 4, 4},      Want{6, 2, 3, 1},     Want{11, 3, 4, 0},    Want{4, 3, 3, 4},
+          Want{8, 4, 4, 2},     Want{3, 4, 3, 4},      Want{7, 9, 4, 5},     Want{31, 2, -2, -4},  Want{18, 2, -1, -5},
+          Want{53, 100, 2, 0},  Want{119, 11, -3, 8},  Want{118, 11, 6, 5},  Want{123, 11, 6, 11}, Want{122, 11, 3, 6},
+          Want{121, 11, -3, 0}, Want{120, 11, -5, -6}, Want{106, 11, 0, -2}, Want{14, 15, 0, 3},   Want{2, 1, 1, 3},
+          Want{54, 2, -5, 11},  Want{55, 2, 9, 8},     Want{56, 2, 7, -6},   Want{57, 2, -5, -6},  Want{58, 2, -5, 11},
+          Want{59, 2, 9, 6},    Want{60, 2, 5, -1},    Want{61, 2, -1, -3},  Want{21, 34, 1, 1},   Want{26, 22, 2, 2},
+          Want{19, 34, 3, 3},   Want{20, 77, 4, 0},    Want{41, 1, 3, 4},    Want{10, 6, 0, 5}}) {
         EXPECT_EQ(std::tie(g.ItemLoc(w.item), g.ItemRow(w.item), g.ItemCol(w.item)),
                   std::make_tuple(i16(w.loc), i16(w.row), i16(w.col)))
             << "item " << w.item;
@@ -286,7 +285,7 @@ TEST_F(SetupSteps, FlagsStartFromZero) {
     setup::ResetFlags(g);
     EXPECT_EQ(g.Flags(fl::BockoChip1), 0);
     EXPECT_EQ(g.Flags(fl::BockoChip2), 31);
-    const std::vector<std::pair<int, int>> starts = {{14, 3}, {3, 30},   {19, -1},  {68, 10},
+    const std::vector<std::pair<int, int>> starts = {{14, 3},  {3, 30},  {19, -1},   {68, 10},
                                                      {25, 50}, {10, 40}, {180, 300}, {184, 14}};
     for (auto [i, v] : starts) EXPECT_EQ(g.Flags(i), v) << i;
     std::set<int> set{51, 52};
@@ -410,9 +409,8 @@ TEST_F(NewGame, StartValues) {
     EXPECT_EQ(g.ZoomTargetY, 480);
 
     // Flags: the start values, the upgrade's marks and the camera; all else 0.
-    const std::vector<std::pair<int, int>> starts = {{14, 3},   {3, 30},   {19, -1},  {68, 10}, {25, 50},
-                                                     {10, 40},  {180, 300}, {184, 14}, {80, 12}, {227, 1},
-                                                     {233, 0},  {234, 480}};
+    const std::vector<std::pair<int, int>> starts = {{14, 3},    {3, 30},   {19, -1}, {68, 10}, {25, 50}, {10, 40},
+                                                     {180, 300}, {184, 14}, {80, 12}, {227, 1}, {233, 0}, {234, 480}};
     for (auto [i, v] : starts) EXPECT_EQ(g.Flags(i), v) << i;
     EXPECT_GE(g.Flags(fl::BockoChip1), 0);
     EXPECT_LE(g.Flags(fl::BockoChip1), 15);
@@ -487,8 +485,8 @@ TEST_F(NewGame, StartValues) {
     EXPECT_FALSE(g.ChipHelp602.empty());
 
     // Window controls and timers.
-    for (const char* l : {"Label9", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label17",
-                          "Label18"})
+    for (const char* l :
+         {"Label9", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label17", "Label18"})
         EXPECT_FALSE(g.form[l].visible) << l;
     EXPECT_TRUE(g.timers.enabled("AMBIENCE_T"));
     EXPECT_EQ(g.timers["AMBIENCE_T"].interval, 65500);

@@ -32,6 +32,7 @@ struct PictureSize {
     int w, h;
 };
 
+// clang-format off
 const PictureSize kPictures[] = {
     {"TowerMap", 600, 500},      {"ZoomTower", 1400, 1140},    {"ZoomFloor", 1400, 1140},
     {"RoomBlack", 100, 100},     {"ZoomBlack", 160, 160},      {"SulphurMap", 600, 500},
@@ -39,6 +40,7 @@ const PictureSize kPictures[] = {
     {"OverallSulphur", 450, 450}, {"OverallCrystal", 450, 450}, {"OverallMap", 450, 450},
     {"Compass4", 199, 99},       {"picLogo", 850, 650},        {"picIcon", 100, 100},
 };
+// clang-format on
 
 // Every tile value that the game paints or records.
 std::vector<int> NamedTiles() {
@@ -115,9 +117,16 @@ TEST(Art, UnknownNamesAndCellsGiveNothing) {
     // Sheets and pictures are different catalogues.
     EXPECT_FALSE(art::HasPicture("Zorv600"));
     EXPECT_FALSE(art::HasSheet("TowerMap"));
-    for (auto [sheet, cell] : {std::pair{"Zorv600", 350}, {"ZoomZorv", 350}, {"Vip616", 100}, {"ZoomVip", 100},
-                               {"CharClip1", 64}, {"VolcanoClip", 9}, {"ZoomEntity", 8}, {"ZoomHoncho", 8},
-                               {"Zorv600", -1000}, {"Vip616", 1000}})
+    for (auto [sheet, cell] : {std::pair{"Zorv600", 350},
+                               {"ZoomZorv", 350},
+                               {"Vip616", 100},
+                               {"ZoomVip", 100},
+                               {"CharClip1", 64},
+                               {"VolcanoClip", 9},
+                               {"ZoomEntity", 8},
+                               {"ZoomHoncho", 8},
+                               {"Zorv600", -1000},
+                               {"Vip616", 1000}})
         EXPECT_TRUE(art::Cell(sheet, cell).isNull()) << sheet << " " << cell;
 }
 
@@ -218,8 +227,8 @@ TEST(Art, FloorTilesBlendIntoTheBackgrounds) {
 TEST(Art, VolcanoFramesSitOnTheGroundFloorPicture) {
     const QImage& ground = art::Picture("ZoomFloor");
     const QImage frame0 = art::Cell("VolcanoClip", 0);
-    for (auto [x, y] : {std::pair{110, 870}, {590, 1020}, {1070, 1030}, {1230, 710}, {1230, 230}, {750, 50},
-                        {270, 70}, {110, 390}})
+    for (auto [x, y] :
+         {std::pair{110, 870}, {590, 1020}, {1070, 1030}, {1230, 710}, {1230, 230}, {750, 50}, {270, 70}, {110, 390}})
         EXPECT_EQ(ground.copy(x, y, 64, 64), frame0) << x << "," << y;
 }
 
@@ -232,7 +241,8 @@ TEST(Art, ExportWritesEveryImage) {
         EXPECT_EQ(img.size(), art::Sheet(name).size()) << name;
     }
     for (const auto& name : art::PictureNames())
-        EXPECT_TRUE(QFileInfo::exists(QDir(dir.path() + "/art").filePath(QString::fromStdString(name) + ".png"))) << name;
+        EXPECT_TRUE(QFileInfo::exists(QDir(dir.path() + "/art").filePath(QString::fromStdString(name) + ".png")))
+            << name;
 }
 
 }  // namespace

@@ -18,14 +18,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/headless/scripted_ui.h"
-#include "qt/list_dialog_window.h"
-#include "core/flags.h"
-#include "core/game.h"
 #include "app/app.h"
 #include "core/core.h"
-#include "newgame/newgame.h"
+#include "core/flags.h"
+#include "core/game.h"
+#include "core/headless/scripted_ui.h"
 #include "core/tables.h"
+#include "newgame/newgame.h"
+#include "qt/list_dialog_window.h"
 
 namespace zorv {
 namespace {

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <sstream>
 
-#include "qt/main_window.h"
-#include "qt/qt_ui.h"
-#include "core/game.h"
 #include "app/app.h"
 #include "core/core.h"
+#include "core/game.h"
 #include "newgame/newgame.h"
+#include "qt/main_window.h"
+#include "qt/qt_ui.h"
 #include "support/script_driver.h"
 
 namespace zorv {

@@ -16,7 +16,9 @@
 namespace zorv {
 namespace {
 
-QColor Colour(Rgb c) { return QColor(static_cast<int>(c >> 16), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF)); }
+QColor Colour(Rgb c) {
+    return QColor(static_cast<int>(c >> 16), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF));
+}
 
 void ExpectBlock(const QTextBlock& b, const MessageLine& m) {
     const std::string what = "\"" + m.text + "\"";
@@ -65,7 +67,8 @@ TEST(MessageView, KeepsEveryLineAndShowsTheNewest) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     std::vector<MessageLine> log;
     for (int round = 0; round < 3; ++round) {
-        for (int i = 0; i < 150; ++i) log.push_back({" ~  line " + std::to_string(log.size()), 8 + (i % 3) * 4, 0xFFFF00});
+        for (int i = 0; i < 150; ++i)
+            log.push_back({" ~  line " + std::to_string(log.size()), 8 + (i % 3) * 4, 0xFFFF00});
         view.sync(log);
         QApplication::processEvents();
         QScrollBar* bar = view.verticalScrollBar();

@@ -4,8 +4,8 @@
 #include <string>
 #include <tuple>
 
-#include "saves/saves.h"
 #include "core/flags.h"
+#include "saves/saves.h"
 #include "support/game_fixture.h"
 
 namespace zorv {
@@ -36,17 +36,17 @@ TEST_F(LoadUpdatesTest, ANewWorldRunsEveryStep) {
     g.ItemLoc(17) = 4;
     g.ItemLoc(67) = 99;
     g.Exits(25, 1, 4, 9) = 47;
-    g.Exits(7, 2, 2, 0) = 36;   // a trap room's mark
+    g.Exits(7, 2, 2, 0) = 36;  // a trap room's mark
     g.Exits(14, 0, 0, 10) = 47;
-    Force(g, 4, 6);   // revision 1: column first
-    Force(g, 1, 5);   // then row
-    Force(g, 2, 5);   // revision 4: the Survivor's room
+    Force(g, 4, 6);  // revision 1: column first
+    Force(g, 1, 5);  // then row
+    Force(g, 2, 5);  // revision 4: the Survivor's room
     Force(g, 3, 6);
-    Force(g, 5, 6);   // revision 9: the Surgery on floor 38
-    Force(g, 0, 6);   // revision 10: the PR on floor 45
+    Force(g, 5, 6);  // revision 9: the Surgery on floor 38
+    Force(g, 0, 6);  // revision 10: the PR on floor 45
     Force(g, 4, 5);
     Force(g, 5, 6);
-    Force(g, 1, 5);   // and then the Surgery's room
+    Force(g, 1, 5);  // and then the Surgery's room
     Force(g, 0, 6);
     LoadUpdates(g);
     EXPECT_EQ(g.rnd.Queued(), 0u);
@@ -74,11 +74,10 @@ TEST_F(LoadUpdatesTest, ANewWorldRunsEveryStep) {
     EXPECT_EQ(Vip(55), At(11, -1, 0));
     EXPECT_EQ(Vip(56), At(11, -5, 0));
     EXPECT_EQ(Vip(49), At(11, -4, 11));
-    const int obelisks[16][3] = {{2, -1, 0},  {2, -5, 6},  {2, 0, 6},   {2, 9, 6},   {2, 9, 5},   {2, 9, -1},
-                                 {2, 3, -5},  {2, -3, -6}, {11, 3, -5}, {11, 9, -6}, {11, 9, 4},  {11, 5, 11},
+    const int obelisks[16][3] = {{2, -1, 0},  {2, -5, 6},  {2, 0, 6},   {2, 9, 6},   {2, 9, 5},  {2, 9, -1},
+                                 {2, 3, -5},  {2, -3, -6}, {11, 3, -5}, {11, 9, -6}, {11, 9, 4}, {11, 5, 11},
                                  {11, 2, 11}, {11, -3, 9}, {11, -3, 5}, {11, -2, -6}};
-    for (int k = 0; k < 16; ++k)
-        EXPECT_EQ(Vip(57 + k), At(obelisks[k][0], obelisks[k][1], obelisks[k][2])) << 57 + k;
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(Vip(57 + k), At(obelisks[k][0], obelisks[k][1], obelisks[k][2])) << 57 + k;
     EXPECT_EQ(Vip(73), At(11, 8, -2));
     EXPECT_EQ(Vip(74), At(38, 1, 0));
     EXPECT_EQ(Vip(75), At(45, 4, 5));
@@ -124,8 +123,8 @@ TEST_F(LoadUpdatesTest, ASaveRunsOnlyTheStepsItLacks) {
     g.Exits(14, 1, 1, 9) = 47;
     g.Exits(25, 0, 0, 9) = 47;
     g.ItemLoc(17) = 99;
-    Force(g, 2, 6);   // revision 9
-    Force(g, 1, 6);   // revision 10
+    Force(g, 2, 6);  // revision 9
+    Force(g, 1, 6);  // revision 10
     LoadUpdates(g);
     EXPECT_EQ(g.Flags(fl::SaveRevision), 12);
     EXPECT_EQ(g.MapGrid(3, 0, 0), 230);
@@ -165,8 +164,8 @@ TEST_F(LoadUpdatesTest, ACurrentOrStrangeRevisionChangesNothing) {
 TEST_F(LoadUpdatesTest, VipTilesMoveToTheVipSheet) {
     g.Flags(fl::SaveRevision) = 4;
     g.Flags(fl::RoomsRebuilt) = 1;
-    const std::pair<int, int> cases[] = {{229, 229}, {230, 1000}, {255, 1025}, {279, 1049}, {280, 280},
-                                         {0, 0},     {-230, -230}, {1000, 1000}};
+    const std::pair<int, int> cases[] = {{229, 229}, {230, 1000}, {255, 1025},  {279, 1049},
+                                         {280, 280}, {0, 0},      {-230, -230}, {1000, 1000}};
     for (int k = 0; k < 8; ++k) {
         g.MapGrid(k, 24, 29) = i16(cases[k].first);
         g.PitMapGrid(6, 74, 80 + k) = i16(cases[k].first);
@@ -186,6 +185,7 @@ TEST_F(LoadUpdatesTest, RoomsCountAsSeenByTheirPassageCells) {
         int value;
         int seen;
     };
+    // clang-format off
     const Case cases[] = {
         {3, 0, 0, 2, 2, 73, 0},     // the centre cell alone does not count
         {3, 0, 1, 1, 2, 5, 0},      // nor a cell that carries no passage
@@ -197,6 +197,7 @@ TEST_F(LoadUpdatesTest, RoomsCountAsSeenByTheirPassageCells) {
         {53, 4, 5, 4, 4, 1, 1},     // the last room of the last floor
         {0, 0, 0, 2, 0, 1, 1},
     };
+    // clang-format on
     for (const auto& c : cases) g.MapGrid(c.floor, 5 * c.row + c.cellRow, 5 * c.col + c.cellCol) = i16(c.value);
     g.Exits(20, 2, 2, 0) = 36;  // seen before, nothing drawn: cleared
     g.PitMapGrid(0, 0, 0) = 40;

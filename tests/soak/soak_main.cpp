@@ -9,12 +9,14 @@
 
 int main(int argc, char** argv) {
     long inputs = 100000;
-    std::uint32_t seed = static_cast<std::uint32_t>(
-        std::chrono::system_clock::now().time_since_epoch().count() & 0x7fffffff);
+    std::uint32_t seed =
+        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count() & 0x7fffffff);
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
-        if (a == "--inputs") inputs = std::atol(argv[i + 1]);
-        else if (a == "--seed") seed = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
+        if (a == "--inputs")
+            inputs = std::atol(argv[i + 1]);
+        else if (a == "--seed")
+            seed = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
     }
     zorv::test::SoakResult r = zorv::test::RunSoak(seed, inputs);
     std::cout << "soak seed " << seed << ": " << r.inputs << " inputs, " << (r.ok ? "clean" : "FAILED") << "\n";

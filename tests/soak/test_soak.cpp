@@ -13,8 +13,7 @@ TEST(Soak, RandomInputsKeepTheGameWhole) {
         if (!r.ok) {
             std::ostringstream replay;
             for (const auto& line : r.script) replay << line << "\n";
-            FAIL() << "seed " << seed << ", " << r.failure << "\nreplay with zorv-script --seed " << seed
-                   << ":\n"
+            FAIL() << "seed " << seed << ", " << r.failure << "\nreplay with zorv-script --seed " << seed << ":\n"
                    << replay.str();
         }
     }

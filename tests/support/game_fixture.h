@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/headless/scripted_ui.h"
 #include "core/game.h"
+#include "core/headless/scripted_ui.h"
 
 namespace zorv::test {
 

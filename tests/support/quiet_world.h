@@ -48,7 +48,8 @@ public:
     // Brings the message lines printed since the last entry into the timeline.
     void Flush() {
         if (!game) return;
-        for (; seen_ < game->form.messages.size(); ++seen_) timeline.push_back("msg " + game->form.messages[seen_].text);
+        for (; seen_ < game->form.messages.size(); ++seen_)
+            timeline.push_back("msg " + game->form.messages[seen_].text);
     }
     void Reset() {
         timeline.clear();

@@ -172,8 +172,10 @@ void ScriptDriver::PrintField(const std::string& spec, std::ostream& out) {
     WithField(*game_, name, idx, [&](auto& v) {
         using T = std::decay_t<decltype(v)>;
         out << spec << " = ";
-        if constexpr (std::is_same_v<T, std::string>) out << Quote(v);
-        else out << FormatNumber(static_cast<double>(v));
+        if constexpr (std::is_same_v<T, std::string>)
+            out << Quote(v);
+        else
+            out << FormatNumber(static_cast<double>(v));
         out << "\n";
     });
 }
@@ -203,10 +205,14 @@ void ScriptDriver::PrintMap(std::ostream& out) {
         for (int col = 0; col < 30; ++col) {
             if (col) out << ' ';
             const PaintedCell* c = level.cellAt(row, col);
-            if (!c) out << '.';
-            else if (c->sheet == "Zorv600" || c->sheet == "ZoomZorv") out << 'Z' << c->cell;
-            else if (c->sheet == "Vip616" || c->sheet == "ZoomVip") out << 'V' << c->cell;
-            else out << c->sheet << ':' << c->cell;
+            if (!c)
+                out << '.';
+            else if (c->sheet == "Zorv600" || c->sheet == "ZoomZorv")
+                out << 'Z' << c->cell;
+            else if (c->sheet == "Vip616" || c->sheet == "ZoomVip")
+                out << 'V' << c->cell;
+            else
+                out << c->sheet << ':' << c->cell;
         }
         out << "\n";
     }
@@ -246,7 +252,8 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
     } else if (cmd == "key") {
         need(2);
         const std::string& key = words[1];
-        const bool functionKey = key.size() >= 2 && key[0] == 'F' && key.find_first_not_of("0123456789", 1) == std::string::npos &&
+        const bool functionKey = key.size() >= 2 && key[0] == 'F' &&
+                                 key.find_first_not_of("0123456789", 1) == std::string::npos &&
                                  std::stoi(key.substr(1)) >= 1 && std::stoi(key.substr(1)) <= 12;
         const bool ctrlLetter = key.size() == 6 && key.rfind("Ctrl+", 0) == 0 && key[5] >= 'A' && key[5] <= 'Z';
         if (const Command* c = FindShortcut(key)) {
@@ -306,9 +313,12 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
         need(2);
         DialogAnswer a;
         const std::string& k = words[1];
-        if (k == "ok") a.kind = DialogAnswer::Ok;
-        else if (k == "cancel") a.kind = DialogAnswer::Cancel;
-        else if (k == "close") a.kind = DialogAnswer::Close;
+        if (k == "ok")
+            a.kind = DialogAnswer::Ok;
+        else if (k == "cancel")
+            a.kind = DialogAnswer::Cancel;
+        else if (k == "close")
+            a.kind = DialogAnswer::Close;
         else if (k == "dbl") {
             need(3);
             a.kind = DialogAnswer::DoubleClick;

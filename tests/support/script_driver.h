@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/headless/scripted_ui.h"
 #include "core/game.h"
+#include "core/headless/scripted_ui.h"
 
 namespace zorv::test {
 

@@ -17,7 +17,8 @@ std::string CheckInvariants(Game& g) {
     std::ostringstream why;
     const bool inPits = g.Flags(fl::InPits) != 0;
     if (!inPits) {
-        if (g.CurrentFloor < 0 || g.CurrentFloor > 53) why << "floor " << g.CurrentFloor << " outside the tower; ";
+        if (g.CurrentFloor < 0 || g.CurrentFloor > 53)
+            why << "floor " << g.CurrentFloor << " outside the tower; ";
         else if (g.HeroRow < 0 || g.HeroRow > 4 || g.HeroCol < 0 || g.HeroCol > 5)
             why << "room (" << g.HeroRow << ", " << g.HeroCol << ") outside the floor; ";
         else if (g.Exits(g.CurrentFloor, g.HeroRow, g.HeroCol, 0) == 0)
@@ -62,8 +63,12 @@ std::string RandomInput(std::mt19937& rng, Game& g) {
     } else if (kind < 93) {
         line << "settle";
     } else if (kind < 98) {
-        static const char* answers[] = {"answer ok", "answer cancel", "answer close", "answer dbl \"\"",
-                                        "answer button \"Chip Help\"", "answer button \"Your Chips\""};
+        static const char* answers[] = {"answer ok",
+                                        "answer cancel",
+                                        "answer close",
+                                        "answer dbl \"\"",
+                                        "answer button \"Chip Help\"",
+                                        "answer button \"Your Chips\""};
         line << answers[pick(6)];
     } else {
         const auto& menus = MenuItems();
@@ -79,8 +84,8 @@ std::string RandomInput(std::mt19937& rng, Game& g) {
 SoakResult RunSoak(std::uint32_t seed, long inputs) {
     SoakResult result;
     std::mt19937 rng(seed);
-    const auto folder = std::filesystem::temp_directory_path() / ("zorv-soak-" + std::to_string(seed) + "-" +
-                                                                  std::to_string(std::random_device{}()));
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("zorv-soak-" + std::to_string(seed) + "-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     {
         ScriptDriver driver(folder, seed);

@@ -11,8 +11,8 @@ namespace zorv::test {
 
 struct SoakResult {
     bool ok = true;
-    long inputs = 0;          // inputs played
-    std::string failure;      // what went wrong, with the input number
+    long inputs = 0;                  // inputs played
+    std::string failure;              // what went wrong, with the input number
     std::vector<std::string> script;  // the lines played, for replaying
 };
 

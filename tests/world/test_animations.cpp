@@ -98,8 +98,10 @@ TEST_F(Animations, VolcanoesOnlyInTheZoomViewOfTheGroundFloorAwayFromItsCentre) 
         g.CurrentFloor = static_cast<i16>(c.floor);
         g.MapCardFloor = static_cast<i16>(c.mapCard);
         g.Flags(fl::InPits) = static_cast<i16>(c.inPits);
-        if (c.glide) Glide();
-        else g.timers.disable("ZOOM_T");
+        if (c.glide)
+            Glide();
+        else
+            g.timers.disable("ZOOM_T");
         g.VolcanoFrame = 4;
         const long before = Paints();
         VOLCANO_T_Timer(g);
@@ -163,8 +165,10 @@ TEST_F(Animations, YsmeraltOnlyWhereHerRoomCanBeSeen) {
         g.CurrentFloor = static_cast<i16>(c.floor);
         g.MapCardFloor = static_cast<i16>(c.mapCard);
         g.Flags(fl::InPits) = static_cast<i16>(c.inPits);
-        if (c.glide) Glide();
-        else g.timers.disable("ZOOM_T");
+        if (c.glide)
+            Glide();
+        else
+            g.timers.disable("ZOOM_T");
         g.YsmeraltFrame = 1;
         const long before = Paints();
         YSMERALT_T_Timer(g);
@@ -191,7 +195,7 @@ TEST_F(Animations, WarpShowsTheFiveWarpIconsInTurn) {
 TEST_F(Animations, WarpOnlyOnTheRoadsTheChainHasReached) {
     struct Case {
         int road;
-        int x, y;  // where its warp shows; -1 for none
+        int x, y;   // where its warp shows; -1 for none
         int stage;  // the WarpStage it needs
     };
     const Case cases[] = {

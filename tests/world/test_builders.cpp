@@ -43,10 +43,10 @@ void BuildTower(Game& g, std::uint32_t clockSeed) {
 }
 
 // Every value the exit-code table knows, tower and pits.
-const std::set<int> kKnownCodes = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19,
-                                   20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 33, 34, 35, 36, 37, 39, 40,
-                                   41, 42, 43, 44, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 60, 61, 62,
-                                   63, 64, 65, 66, 67, 98, 99};
+const std::set<int> kKnownCodes = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 13, 14, 15, 16,
+                                   17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 33,
+                                   34, 35, 36, 37, 39, 40, 41, 42, 43, 44, 46, 47, 48, 49, 50, 51,
+                                   52, 53, 54, 55, 56, 57, 60, 61, 62, 63, 64, 65, 66, 67, 98, 99};
 
 // ------------------------------------------------------------------ the tower
 
@@ -58,6 +58,7 @@ TEST(TowerBuilder, LowerFloorsMatchTheirLayouts) {
     test::TestGame tg;
     Game& g = tg.g();
     BuildTower(g, 1);
+    // clang-format off
     const ExitCase cases[] = {
         // floor 2, the ground floor
         {2, 0, 0, E, 47}, {2, 0, 0, Up, 48}, {2, 0, 0, S, 46}, {2, 0, 0, W, 46}, {2, 0, 0, N, 46},
@@ -84,6 +85,7 @@ TEST(TowerBuilder, LowerFloorsMatchTheirLayouts) {
         {6, 2, 2, SW, 47}, {6, 2, 4, SE, 48}, {6, 2, 4, Down, 19}, {6, 3, 5, NW, 48}, {6, 4, 1, Down, 17},
         {6, 4, 1, NE, 47}, {6, 4, 0, NE, 47}, {6, 2, 3, SW, 49},
     };
+    // clang-format on
     for (const ExitCase& x : cases)
         EXPECT_EQ(g.Exits(x.floor, x.row, x.col, x.dir), x.code)
             << "floor " << x.floor << " room (" << x.row << "," << x.col << ") dir " << x.dir;
@@ -242,9 +244,8 @@ TEST(TowerBuilder, UpperTowerDrawsInTheirOrder) {
     };
     // The exits that a later step of the same room overwrites.
     auto linked = [](int f, int d) {
-        constexpr int links[][2] = {{52, Down}, {51, Up},   {25, Up}, {21, Down}, {16, Down}, {15, Up},
-                                    {41, Down}, {39, Up},   {29, Down}, {27, Up}, {11, Down}, {9, Up},
-                                    {1, Up},    {0, Down}};
+        constexpr int links[][2] = {{52, Down}, {51, Up},   {25, Up}, {21, Down}, {16, Down}, {15, Up}, {41, Down},
+                                    {39, Up},   {29, Down}, {27, Up}, {11, Down}, {9, Up},    {1, Up},  {0, Down}};
         for (auto [lf, ld] : links)
             if (lf == f && ld == d) return true;
         return f >= 16 && f <= 20 && d >= 1;
@@ -361,8 +362,7 @@ TEST(TowerBuilder, WindowsComeInSixesAndTheRowPassDecidesTheCorners) {
             for (int c = 0; c <= 5; ++c)
                 colCode[c] = groupCode(Six{{{0, c, N}, {4, c, S}, {0, c, NE}, {4, c, SE}, {0, c, NW}, {4, c, SW}}});
             for (int r = 0; r <= 4; ++r) {
-                int rowCode =
-                    groupCode(Six{{{r, 0, W}, {r, 5, E}, {r, 5, NE}, {r, 0, NW}, {r, 5, SE}, {r, 0, SW}}});
+                int rowCode = groupCode(Six{{{r, 0, W}, {r, 5, E}, {r, 5, NE}, {r, 0, NW}, {r, 5, SE}, {r, 0, SW}}});
                 for (auto [cr, cc, cd] : {std::array<int, 3>{r, 0, NW}, {r, 5, NE}, {r, 5, SE}, {r, 0, SW}}) {
                     if (!CornerDiagonal(cr, cc, cd)) continue;
                     int want = rowCode ? rowCode : colCode[cc] ? colCode[cc] : before(f, cr, cc, cd);
@@ -385,6 +385,7 @@ TEST(TowerBuilder, WindowDrawsInTheirOrder) {
     for (double f : {hit3, miss4, miss, hit, hit3, hit, miss, miss4, miss, miss, miss, miss}) g.rnd.Queue(f);
     for (double f : {miss4, hit3, hit, miss, hit, hit3, miss4, miss, miss, miss}) g.rnd.Queue(f);
     MapTowerWindows(g);
+    // clang-format off
     const ExitCase cases[] = {
         // column 0 open, column 1 closed, column 2 open then closed, the rest walls
         {4, 0, 0, N, 35}, {4, 4, 0, S, 35}, {4, 4, 0, SE, 35}, {4, 0, 1, NW, 37}, {4, 4, 1, SW, 37},
@@ -396,6 +397,7 @@ TEST(TowerBuilder, WindowDrawsInTheirOrder) {
         // row 4 missed: its corners keep what the columns left
         {4, 4, 0, SW, 35}, {4, 4, 5, SE, 46},
     };
+    // clang-format on
     for (const ExitCase& x : cases)
         EXPECT_EQ(g.Exits(x.floor, x.row, x.col, x.dir), x.code)
             << "room (" << x.row << "," << x.col << ") dir " << x.dir;
@@ -573,6 +575,7 @@ TEST(PitBuilder, LayersMatchTheirRoadLayouts) {
     struct PitCase {
         int layer, row, col, dir, code;
     };
+    // clang-format off
     const PitCase cases[] = {
         // Sulphur Pits
         {0, -5, 1, SE, 40}, {0, -5, 1, S, 44}, {0, -5, 1, SW, 40}, {0, -5, 1, N, 39}, {0, -1, 3, NE, 40},
@@ -592,15 +595,18 @@ TEST(PitBuilder, LayersMatchTheirRoadLayouts) {
         {1, 3, -2, NW, 51}, {1, 3, -2, E, 56}, {1, 3, -2, SE, 56}, {1, 3, -2, W, 56}, {1, 4, -5, NE, 56},
         {1, 4, -5, E, 53}, {1, -1, -1, SE, 55}, {1, -2, -3, NE, 53}, {1, -2, -3, SE, 51}, {1, -2, -3, S, 50},
     };
+    // clang-format on
     for (const PitCase& x : cases)
         EXPECT_EQ(Pit(g, x.layer, x.row, x.col, x.dir), x.code)
             << "layer " << x.layer << " square (" << x.row << "," << x.col << ") dir " << x.dir;
 
     // A fingerprint of each road, computed from its layout: the sum of
     // code x ((road row x 6 + road column) x 11 + direction + 1) over directions 1..10.
+    // clang-format off
     const long long kFingerprint[2][8] = {
         {1955682, 1953353, 1956204, 1955116, 1954519, 1956501, 1974876, 1972612},
         {2512386, 2496677, 2500085, 2506339, 2499876, 2503868, 2526637, 2502096}};
+    // clang-format on
     for (int layer = 0; layer <= 1; ++layer)
         for (int road = 0; road < 8; ++road) {
             long long sum = 0;
@@ -634,8 +640,8 @@ TEST(PitBuilder, EveryWayLeadsToARoadSquareOrBackIntoTheTower) {
     const int wayBack[2] = {41, 55};
     // The warp squares' secret paths that point off the world or into the tower floor;
     // the warp moves the hero before such a step is taken.
-    const std::set<std::tuple<int, int, int>> warpExceptions = {
-        {0, -6, W}, {0, -6, NW}, {0, -6, SW}, {9, 11, NE}, {9, 11, SE}, {9, 11, SW}, {-1, 0, S}, {-1, 0, SE}};
+    const std::set<std::tuple<int, int, int>> warpExceptions = {{0, -6, W},  {0, -6, NW}, {0, -6, SW}, {9, 11, NE},
+                                                                {9, 11, SE}, {9, 11, SW}, {-1, 0, S},  {-1, 0, SE}};
     for (int layer = 0; layer <= 1; ++layer)
         for (int row = -5; row <= 9; ++row)
             for (int col = -6; col <= 11; ++col)
@@ -677,11 +683,13 @@ TEST(PitBuilder, WayBacksAndWarpSquaresWhereTheyBelong) {
                     if (code == 41 || code == 55) backs.emplace_back(layer, row, col, d);
                     if (code == 52) warpSquares.insert({row, col});
                 }
+    // clang-format off
     std::vector<Exit> wantBacks = {
         {0, -1, 3, S},  {0, 2, 6, W},   {0, 5, 2, NE}, {0, 2, -1, SE}, {1, -1, -1, SE}, {1, -1, 1, S},
         {1, -1, 2, S},  {1, -1, 4, S},  {1, 0, 6, W},  {1, 4, 6, W},   {1, 1, 6, SW},   {1, 5, -1, NE},
         {1, 5, 2, NE},  {1, 5, 4, N},   {1, 5, 5, N},
     };
+    // clang-format on
     std::sort(backs.begin(), backs.end());
     std::sort(wantBacks.begin(), wantBacks.end());
     EXPECT_EQ(backs, wantBacks);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/commands.h"
-#include "menus/menus.h"
 #include "core/flags.h"
+#include "menus/menus.h"
 #include "support/game_fixture.h"
 #include "world/world.h"
 

@@ -106,7 +106,8 @@ TEST_F(TrapDrawing, RingOfTheTenTrapTiles) {
     g.ChipLevels(16) = 1;
     g.ZoomView = 0;
     EXPECT_EQ(Drawn(8), 10);
-    const int ring[10][2] = {{0, 0}, {40, 0}, {80, 0}, {80, 40}, {80, 80}, {40, 80}, {0, 80}, {0, 40}, {20, 20}, {60, 60}};
+    const int ring[10][2] = {{0, 0},   {40, 0}, {80, 0}, {80, 40}, {80, 80},
+                             {40, 80}, {0, 80}, {0, 40}, {20, 20}, {60, 60}};
     for (int d = 0; d < 10; ++d) EXPECT_EQ(At(300 + ring[d][0], 100 + ring[d][1]), "Zorv600 " + std::to_string(30 + d));
 }
 

@@ -25,12 +25,14 @@ TEST(MapGrid, TileCodesNameOnlyCellsTheSheetsHave) {
         const char* sheet;  // nullptr: nothing is painted
         int cell;
     };
+    // clang-format off
     const Case cases[] = {
         {0, nullptr, 0},        {-1, nullptr, 0},       {-32768, nullptr, 0},  {1, "Zorv600", 1},
         {73, "Zorv600", 73},    {80, "Zorv600", 80},    {231, "Zorv600", 231}, {349, "Zorv600", 349},
         {350, nullptr, 0},      {999, nullptr, 0},      {1000, "Vip616", 0},   {1049, "Vip616", 49},
         {1099, "Vip616", 99},   {1100, nullptr, 0},     {32767, nullptr, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.v);
         auto cell = TileCell(c.v);
@@ -72,10 +74,12 @@ TEST(MapGrid, SheetCellsLieInRowsOfTen) {
 }
 
 TEST(MapGrid, PassageCellsSitOnTheRoomBorder) {
+    // clang-format off
     const std::pair<int, grid::Offset> expected[] = {
         {1, {0, 0}},   {2, {40, 0}},  {3, {80, 0}},  {4, {80, 40}}, {5, {80, 80}},
         {6, {40, 80}}, {7, {0, 80}},  {8, {0, 40}},  {9, {20, 20}}, {10, {60, 60}},
     };
+    // clang-format on
     std::set<std::pair<int, int>> seen;
     for (const auto& [d, o] : expected) {
         EXPECT_EQ(grid::Passage(d).x, o.x) << d;
@@ -122,13 +126,13 @@ TEST(MapGrid, PaintingAndRecordingAreSeparate) {
 TEST(MapGrid, RedrawPaintsOnlyValuesThatNameACell) {
     auto s = std::make_unique<GameState>();
     RecordingCanvas level(600, 500);
-    s->MapGrid(9, 0, 0) = 1;      // plain floor
-    s->MapGrid(9, 0, 1) = 1000;   // the icon of VIP 0
-    s->MapGrid(9, 0, 2) = -4;     // nothing
-    s->MapGrid(9, 0, 3) = 0;      // nothing: the background shows
-    s->MapGrid(9, 0, 4) = 500;    // no such cell: nothing
-    s->MapGrid(9, 0, 5) = 1200;   // no such icon: nothing
-    s->MapGrid(8, 0, 6) = 73;     // another floor
+    s->MapGrid(9, 0, 0) = 1;     // plain floor
+    s->MapGrid(9, 0, 1) = 1000;  // the icon of VIP 0
+    s->MapGrid(9, 0, 2) = -4;    // nothing
+    s->MapGrid(9, 0, 3) = 0;     // nothing: the background shows
+    s->MapGrid(9, 0, 4) = 500;   // no such cell: nothing
+    s->MapGrid(9, 0, 5) = 1200;  // no such icon: nothing
+    s->MapGrid(8, 0, 6) = 73;    // another floor
     RedrawMapGrid(level, *s, 9);
     EXPECT_EQ(level.paintCount(), 2);
     EXPECT_EQ(level.cellAt(0, 0)->cell, 1);
@@ -182,9 +186,9 @@ TEST(MapGrid, PitSectionRedrawsItsOwnCells) {
     // Road 2: grid columns 60..89, rows 25..49.
     s->PitMapGrid(0, 25, 60) = 290;
     s->PitMapGrid(0, 49, 89) = 1003;
-    s->PitMapGrid(0, 24, 60) = 291;   // road 1, not drawn
-    s->PitMapGrid(0, 25, 59) = 291;   // the centre section, not drawn
-    s->PitMapGrid(0, 30, 70) = 73;    // an ordinary tile in the Sulphur Pits
+    s->PitMapGrid(0, 24, 60) = 291;  // road 1, not drawn
+    s->PitMapGrid(0, 25, 59) = 291;  // the centre section, not drawn
+    s->PitMapGrid(0, 30, 70) = 73;   // an ordinary tile in the Sulphur Pits
     RecordingCanvas level(600, 500);
     RedrawPitSection(level, *s, 0, 25, 60);
     EXPECT_EQ(level.paintCount(), 3);

@@ -36,8 +36,10 @@ protected:
         g.Flags(fl::HeroRoadCol) = static_cast<i16>(roadCol);
     }
     void Draw(int layer) {
-        if (layer == 0) ReDrawSulphurPit(g);
-        else ReDrawCrystalPlatform(g);
+        if (layer == 0)
+            ReDrawSulphurPit(g);
+        else
+            ReDrawCrystalPlatform(g);
     }
     // What the map box shows in the 20-pixel cell (row, col): "sheet cell" or "".
     std::string At(int row, int col) {
@@ -51,12 +53,14 @@ TEST_F(PitSections, RoadOfASquare) {
     struct Case {
         int row, col, road;
     };
+    // clang-format off
     const Case cases[] = {
         {-5, -6, 7}, {-1, -1, 7}, {-5, 0, 0}, {-1, 5, 0},  {-5, 11, 1}, {-1, 6, 1}, {0, 6, 2},   {4, 11, 2},
         {5, 6, 3},   {9, 11, 3},  {5, 0, 4},  {9, 5, 4},   {5, -1, 5},  {9, -6, 5}, {0, -1, 6},  {4, -6, 6},
         // The tower floor in the middle and squares off the world have no road.
         {0, 0, -1},  {4, 5, -1},  {2, 3, -1}, {-6, 0, -1}, {10, 0, -1}, {0, 12, -1}, {0, -7, -1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "square (" << c.row << ", " << c.col << ")");
         EXPECT_EQ(pit::RoadOfSquare(c.row, c.col), c.road);
@@ -69,8 +73,8 @@ TEST_F(PitSections, RoadOfASquare) {
 // map box's corner and the last at (580, 480), with his marker on his square.
 TEST_F(PitSections, SectionFollowsTheHeroAtTheCornersAndEdgesOfBothWorlds) {
     struct Case {
-        int row, col;           // the hero's square in the world
-        int road, rrow, rcol;   // its road and place in the road
+        int row, col;          // the hero's square in the world
+        int road, rrow, rcol;  // its road and place in the road
     };
     const Case cases[] = {
         {-5, -6, 7, 0, 0}, {-5, 11, 1, 0, 5}, {9, -6, 5, 4, 0}, {9, 11, 3, 4, 5},  // the world's corners
@@ -146,10 +150,10 @@ TEST_F(PitSections, RoadTwoShowsColumnsSixtyToEightyNineAndRowsTwentyFiveToForty
 TEST_F(PitSections, HeroIsMarkedOnlyOnHisOwnSectionOfHisOwnWorld) {
     struct Case {
         const char* what;
-        int layer;         // the world drawn
-        int floor;         // the hero's floor
+        int layer;  // the world drawn
+        int floor;  // the hero's floor
         int inPits;
-        int drawnRoad;     // PitRoad during the drawing
+        int drawnRoad;  // PitRoad during the drawing
         bool marked;
     };
     // The hero stands on square (2, 8): road 2 at (2, 2).
@@ -178,8 +182,8 @@ TEST_F(PitSections, MappedPlatformsShowTheLitSquareUnderTheirTiles) {
     // its centre cell (row 57, column 72) holds 73.
     Stand(Crystal, 6, 8, 3, 1, 2);
     g.PitMapGrid(1, 57, 72) = 73;
-    g.PitMapGrid(1, 55, 70) = 313;  // a path cell of the same square
-    g.PitMapGrid(1, 59, 74) = 1052; // a warp icon in its last cell
+    g.PitMapGrid(1, 55, 70) = 313;   // a path cell of the same square
+    g.PitMapGrid(1, 59, 74) = 1052;  // a warp icon in its last cell
     // Square (3, 4) holds a 73 off its centre: no mark, and the 73 is no tile either.
     g.PitMapGrid(1, 65, 80) = 73;
     // Square (4, 5) is mapped; the hero is not there.
@@ -224,11 +228,13 @@ TEST_F(PitSections, OnlyValuesNamingACellOfASheetArePainted) {
         int v;
         const char* shown;
     };
+    // clang-format off
     const Case cases[] = {
         {1, "Zorv600 1"},     {349, "Zorv600 349"}, {1000, "Vip616 0"}, {1099, "Vip616 99"}, {0, ""},
         {-1, ""},             {-32768, ""},         {350, ""},          {999, ""},           {1100, ""},
         {32767, ""},
     };
+    // clang-format on
     for (int layer : {0, 1}) {
         Stand(layer == 0 ? Sulphur : Crystal, 5, 6, 3, 0, 0);
         for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)

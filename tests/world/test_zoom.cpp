@@ -9,14 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "movement/movement.h"
-#include "core/headless/scripted_ui.h"
-#include "support/game_fixture.h"
-#include "core/flags.h"
-#include "core/game.h"
 #include "app/app.h"
 #include "core/core.h"
+#include "core/flags.h"
+#include "core/game.h"
+#include "core/headless/scripted_ui.h"
+#include "movement/movement.h"
 #include "newgame/newgame.h"
+#include "support/game_fixture.h"
 #include "world/world.h"
 
 namespace zorv {
@@ -34,7 +34,9 @@ struct Op {
 
 class LogCanvas : public Canvas {
 public:
-    void drawCell(const std::string& sheet, int cell, int x, int y) override { ops.push_back({'C', sheet, cell, x, y}); }
+    void drawCell(const std::string& sheet, int cell, int x, int y) override {
+        ops.push_back({'C', sheet, cell, x, y});
+    }
     void drawPicture(const std::string& picture, int x, int y) override { ops.push_back({'P', picture, 0, x, y}); }
     void fillRect(int, int, int, int, Rgb) override {}
     void drawLine(int, int, int, int, Rgb) override {}
@@ -116,7 +118,7 @@ TEST_F(ZoomRedraw, GroundFloorRedrawPaintsEveryLayerInOrder) {
     g().VolcanoFrame = 4;
     g().MapGrid(2, 17, 2) = 73;  // the centre cell of the hero's room
     g().Exits(2, 0, 0, 0) = 0;
-    g().MapGrid(2, 0, 0) = 5;    // a tile in a room not yet seen
+    g().MapGrid(2, 0, 0) = 5;  // a tile in a room not yet seen
     g().ZoomView = 0;
     Redraw();
 
@@ -173,10 +175,12 @@ TEST_F(ZoomRedraw, GridValuesPickTheirSheetCell) {
         const char* sheet;  // nullptr: nothing painted
         int cell;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {1000, "ZoomVip", 0}, {1099, "ZoomVip", 99}, {73, "ZoomZorv", 73}, {1, "ZoomZorv", 1},
         {349, "ZoomZorv", 349}, {0, nullptr, 0},     {-5, nullptr, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         g().MapGrid(5, 10, 10) = static_cast<i16>(c.value);
@@ -210,11 +214,12 @@ TEST_F(ZoomRedraw, UnseenRoomsAreCoveredSeenOnesAreNot) {
 // shows, whatever room the hero stands in and whether a scroll is armed or not.
 TEST_F(ZoomRedraw, CellsAreChosenByTheWindowTheCameraShows) {
     struct Case {
-        int row, col;   // the hero's room
+        int row, col;  // the hero's room
         int camX, camY;
-        int width;      // of the window
+        int width;  // of the window
         int edgeScroll;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {2, 2, 320, 320, 600, 0},
         {2, 2, 256, 224, 600, 1},
@@ -225,9 +230,10 @@ TEST_F(ZoomRedraw, CellsAreChosenByTheWindowTheCameraShows) {
         {0, 0, -128, -128, 600, 0},
         {2, 2, 320, 320, 760, 0},    // the wider map box of the largest layout
     };
+    // clang-format on
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col) + " camera " + std::to_string(c.camX) +
-                     "," + std::to_string(c.camY) + " width " + std::to_string(c.width));
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col) + " camera " + std::to_string(c.camX) + "," +
+                     std::to_string(c.camY) + " width " + std::to_string(c.width));
         PutHero(5, c.row, c.col);
         for (int j = 0; j < 25; ++j)
             for (int i = 0; i < 30; ++i) g().MapGrid(5, j, i) = 1;
@@ -336,7 +342,9 @@ protected:
         }
         return r;
     }
-    void Key(int code) { g().RunEvent([&] { Form_KeyDown(g(), code, 0); }); }
+    void Key(int code) {
+        g().RunEvent([&] { Form_KeyDown(g(), code, 0); });
+    }
     void Compass(int x, int y) {
         g().RunEvent([&] { Compass4_MouseDown(g(), LeftButton, 0, x, y); });
         g().RunEvent([&] { Compass4_MouseUp(g(), LeftButton, 0, x, y); });
@@ -389,10 +397,9 @@ TEST_F(ZoomGlide, DiagonalsMoveBothAxesAndWalkEastOrWest) {
         Compass(c.x, c.y);
         const GlideRecord r = Glide();
         ASSERT_EQ(r.cameras.size(), 8u);
-        for (int k = 0; k < 8; ++k)
-            EXPECT_EQ(r.cameras[k], std::pair(320 + c.dx * (k + 1), 320 + c.dy * (k + 1))) << k;
-        EXPECT_EQ(r.frames, (std::vector<int>{c.frame, c.frame + 1, c.frame, c.frame + 1, c.frame, c.frame + 1,
-                                              c.frame, c.frame + 1}));
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(r.cameras[k], std::pair(320 + c.dx * (k + 1), 320 + c.dy * (k + 1))) << k;
+        EXPECT_EQ(r.frames, (std::vector<int>{c.frame, c.frame + 1, c.frame, c.frame + 1, c.frame, c.frame + 1, c.frame,
+                                              c.frame + 1}));
         EXPECT_EQ(CameraNow(), std::pair(160 * g().HeroCol, 160 * g().HeroRow));
     }
 }
@@ -491,6 +498,7 @@ TEST_F(ZoomScroll, LimitsOfEachEdge) {
         std::pair<int, int> end;  // where the camera stops
         int steps;                // steps taken to get there
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {4, 2, 300, 490, {320, 640}, 0},    // the bottom row never scrolls down
         {0, 2, 300, 5, {320, -128}, 4},
@@ -500,6 +508,7 @@ TEST_F(ZoomScroll, LimitsOfEachEdge) {
         {3, 2, 300, 490, {320, 608}, 4},
         {2, 2, 300, 250, {320, 320}, 0},    // a mouse point away from the edges
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
         PutHero(5, c.row, c.col);

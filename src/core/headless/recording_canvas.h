@@ -22,8 +22,7 @@ struct DrawnPicture {
 
 class RecordingCanvas : public Canvas {
 public:
-    RecordingCanvas(int width, int height, int cellSize = 20)
-        : width_(width), height_(height), cellSize_(cellSize) {}
+    RecordingCanvas(int width, int height, int cellSize = 20) : width_(width), height_(height), cellSize_(cellSize) {}
 
     void drawCell(const std::string& sheet, int cell, int x, int y) override;
     void drawPicture(const std::string& picture, int x, int y) override;

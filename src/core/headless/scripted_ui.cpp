@@ -41,8 +41,14 @@ void ScriptedUi::runListDialog(ListDialogModel& d) {
         std::string answered = "ok";
         switch (a.kind) {
             case DialogAnswer::Ok: action = DialogAction::Ok; break;
-            case DialogAnswer::Cancel: action = DialogAction::Cancel; answered = "cancel"; break;
-            case DialogAnswer::Close: action = DialogAction::Close; answered = "close"; break;
+            case DialogAnswer::Cancel:
+                action = DialogAction::Cancel;
+                answered = "cancel";
+                break;
+            case DialogAnswer::Close:
+                action = DialogAction::Close;
+                answered = "close";
+                break;
             case DialogAnswer::DoubleClick:
                 action = DialogAction::DoubleClick;
                 answered = "dbl \"" + a.text + "\"";
@@ -54,16 +60,23 @@ void ScriptedUi::runListDialog(ListDialogModel& d) {
                 break;
             case DialogAnswer::Button:
                 answered = "button \"" + a.text + "\"";
-                if (d.ok.visible && d.ok.caption == a.text) action = DialogAction::Ok;
-                else if (d.cancel.visible && d.cancel.caption == a.text) action = DialogAction::Cancel;
-                else if (d.chipHelp.visible && d.chipHelp.caption == a.text) action = DialogAction::ChipHelp;
-                else if (d.yourChips.visible && d.yourChips.caption == a.text) action = DialogAction::YourChips;
-                else action = DialogAction::Close;
+                if (d.ok.visible && d.ok.caption == a.text)
+                    action = DialogAction::Ok;
+                else if (d.cancel.visible && d.cancel.caption == a.text)
+                    action = DialogAction::Cancel;
+                else if (d.chipHelp.visible && d.chipHelp.caption == a.text)
+                    action = DialogAction::ChipHelp;
+                else if (d.yourChips.visible && d.yourChips.caption == a.text)
+                    action = DialogAction::YourChips;
+                else
+                    action = DialogAction::Close;
                 break;
         }
         windows[index].answered = answered;
-        if (d.onAction) d.onAction(action, line);
-        else d.closed = true;
+        if (d.onAction)
+            d.onAction(action, line);
+        else
+            d.closed = true;
     }
     d.closed = true;
 }
@@ -87,13 +100,17 @@ void ScriptedUi::runLogin(LoginModel& login) {
         }
         events.push_back(a.cancel ? "login cancel" : "login ok");
         if (a.cancel) {
-            if (login.onCancel) login.onCancel(login);
-            else login.hidden = true;
+            if (login.onCancel)
+                login.onCancel(login);
+            else
+                login.hidden = true;
         } else {
             login.userName = a.name;
             login.password = a.password;
-            if (login.onOk) login.onOk(login);
-            else login.hidden = true;
+            if (login.onOk)
+                login.onOk(login);
+            else
+                login.hidden = true;
         }
     }
     login.hidden = true;
