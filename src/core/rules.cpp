@@ -4,6 +4,7 @@
 
 #include "core/flags.h"
 #include "core/game.h"
+#include "core/vocabulary.h"
 
 namespace zorv {
 
@@ -16,7 +17,7 @@ int MaxStamina(Game& g) {
         penalty = d - 65;
     else if (d >= 40)
         penalty = (d - 40) / 2;
-    return 10 * g.Initiative(11) + 15 + 5 * g.ChipLevels(6) + g.Flags(fl::WisdomLevel) - penalty;
+    return 10 * g.Initiative(11) + 15 + 5 * g.ChipLevels(chip::Xtcy106) + g.Flags(fl::WisdomLevel) - penalty;
 }
 
 int ChipJewel(int S) {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/commands.h"
-#include "core/flags.h"
+#include "core/core.h"
 #include "support/script_driver.h"
 
 namespace zorv::test {
@@ -15,7 +15,7 @@ namespace {
 // What must hold after every input, whatever happened.
 std::string CheckInvariants(Game& g) {
     std::ostringstream why;
-    const bool inPits = g.Flags(fl::InPits) != 0;
+    const bool inPits = InPitWorld(g);
     if (!inPits) {
         if (g.CurrentFloor < 0 || g.CurrentFloor > 53)
             why << "floor " << g.CurrentFloor << " outside the tower; ";
