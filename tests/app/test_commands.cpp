@@ -44,8 +44,11 @@ TEST(CommandTable, CompassButtonsAreCommandsOrMovesNeverBoth) {
         EXPECT_EQ(CompassProcedure(c.compass.row, c.compass.col, button), c.proc.run);
     }
     // The buttons other than the right one act as the left one.
-    for (const auto& [row, col, press] : taken)
-        if (press == Press::Left) EXPECT_EQ(CompassProcedure(row, col, 0), CompassProcedure(row, col, LeftButton));
+    for (const auto& [row, col, press] : taken) {
+        if (press == Press::Left) {
+            EXPECT_EQ(CompassProcedure(row, col, 0), CompassProcedure(row, col, LeftButton));
+        }
+    }
     EXPECT_EQ(CompassProcedure(1, 0, LeftButton), nullptr) << "the north-west move";
 }
 

@@ -291,7 +291,9 @@ TEST_F(SetupSteps, FlagsStartFromZero) {
     std::set<int> set{51, 52};
     for (auto [i, v] : starts) set.insert(i);
     for (int i = 0; i <= 999; ++i) {
-        if (!set.count(i)) EXPECT_EQ(g.Flags(i), 0) << i;
+        if (!set.count(i)) {
+            EXPECT_EQ(g.Flags(i), 0) << i;
+        }
     }
 }
 
@@ -419,7 +421,9 @@ TEST_F(NewGame, StartValues) {
     std::set<int> named{51, 52};
     for (auto [i, v] : starts) named.insert(i);
     for (int i = 0; i <= 999; ++i) {
-        if (!named.count(i)) EXPECT_EQ(g.Flags(i), 0) << i;
+        if (!named.count(i)) {
+            EXPECT_EQ(g.Flags(i), 0) << i;
+        }
     }
 
     // Nothing drawn, nothing held, no room seen but the start room (trap rooms included).

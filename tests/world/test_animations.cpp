@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/flags.h"
+#include "core/core.h"
 #include "support/game_fixture.h"
+#include "support/quiet_world.h"
 #include "world/animations.h"
 
 namespace zorv::test {
@@ -26,16 +27,11 @@ protected:
         g.ZoomView = 1;
         Room(0, 2);
         // Ysmeralt in her workshop, room (4, 4).
-        g.VipFloor(14) = 2;
-        g.VipRow(14) = 4;
-        g.VipCol(14) = 4;
+        g.VipFloor(vip::Ysmeralt) = 2;
+        g.VipRow(vip::Ysmeralt) = 4;
+        g.VipCol(vip::Ysmeralt) = 4;
     }
-    void Room(int row, int col) {
-        g.HeroRow = static_cast<i16>(row);
-        g.HeroCol = static_cast<i16>(col);
-        g.Flags(fl::ZoomCameraX) = static_cast<i16>(160 * col);
-        g.Flags(fl::ZoomCameraY) = static_cast<i16>(160 * row);
-    }
+    void Room(int row, int col) { PlaceHero(g, g.CurrentFloor, row, col); }
     // What was painted last with its top-left corner at pixel (x, y): "sheet cell".
     std::string At(int x, int y) {
         const PaintedCell* p = t.level().cellAt(FloorDiv(y, 20), FloorDiv(x, 20));

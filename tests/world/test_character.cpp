@@ -9,6 +9,7 @@
 #include "core/flags.h"
 #include "menus/menus.h"
 #include "support/game_fixture.h"
+#include "support/quiet_world.h"
 #include "world/world.h"
 
 namespace zorv::test {
@@ -20,13 +21,7 @@ protected:
     Game& g = t.g();
 
     void SetUp() override {
-        g.CurrentFloor = 2;
-        g.HeroRow = 3;
-        g.HeroCol = 0;
-        g.Flags(fl::ZoomCameraX) = 0;
-        g.Flags(fl::ZoomCameraY) = 480;
-        g.ZoomHeroX = 284;
-        g.ZoomHeroY = 234;
+        PlaceHero(g, 2, 3, 0);
         g.MapCardFloor = 9999;
     }
     std::string At(int x, int y) {
