@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "movement/movement.h"
+#include "pits/pits.h"
 #include "world/world.h"
 
 namespace zorv {
@@ -60,8 +61,8 @@ void SulphurBlock(Game& g) {
                           (g.CurrentFloor == 11 && PitExit(g, 1, g.HeroRow, g.HeroCol, dir) == ex::CrystalBoulders);
     if (boulders) {
         const int boulder = tile::Of(tile::Boulder, dir);
-        PaintTile(g.ui.canvas("Level"), boulder, g.Flags(fl::HeroRoadCol) * 100 + 40 + g.PassageX,
-                  g.Flags(fl::HeroRoadRow) * 100 + 40 + g.PassageY);
+        PaintTile(g.ui.canvas("Level"), boulder, pit::SectionX(g.Flags(fl::HeroRoadCol), 40 + g.PassageX),
+                  pit::SectionY(g.Flags(fl::HeroRoadRow), 40 + g.PassageY));
         RecordPitTile(g, area, x, y, boulder);
     } else {
         // Any other refusal (the way back included) forgets what the cell showed.

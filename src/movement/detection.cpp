@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "movement/movement.h"
+#include "pits/pits.h"
 
 namespace zorv {
 
@@ -23,7 +24,7 @@ bool DetectionOutOfRange(const GameState& s, int chips) {
 
 int DetectedExitCode(const GameState& s, int d) {
     if (d < 1 || d > 10) return ex::Outside;
-    if (InPitWorld(s)) return PitExit(s, s.CurrentFloor == 11 ? 1 : 0, s.HeroRow, s.HeroCol, d);
+    if (InPitWorld(s)) return PitExit(s, pit::LayerOf(s.CurrentFloor), s.HeroRow, s.HeroCol, d);
     return TowerExit(s, s.CurrentFloor, s.HeroRow, s.HeroCol, d);
 }
 

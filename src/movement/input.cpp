@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "movement/compass.h"
 #include "movement/movement.h"
+#include "pits/pits.h"
 #include "world/world.h"
 
 namespace zorv {
@@ -145,8 +146,8 @@ void Level_MouseDown(Game& g, int Button, int, int X, int Y) {
         case View::Zoom: L = g.ZoomHeroX - 64, R = g.ZoomHeroX + 96, T = g.ZoomHeroY - 64, B = g.ZoomHeroY + 96; break;
         case View::Pit:
         default:
-            L = 100 * g.Flags(fl::HeroRoadCol), R = L + 100;
-            T = 100 * g.Flags(fl::HeroRoadRow), B = T + 100;
+            L = pit::SectionX(g.Flags(fl::HeroRoadCol)), R = L + pit::SquarePixels;
+            T = pit::SectionY(g.Flags(fl::HeroRoadRow)), B = T + pit::SquarePixels;
             break;
     }
 

@@ -159,7 +159,7 @@ void Zone(Game& g, int Mode) {
             if (g.Flags(fl::RoadMapShown) == 0) {
                 // Without the road's map card the hero's own square is all he sees.
                 Canvas& level = g.ui.canvas("Level");
-                const int x = 100 * g.Flags(fl::HeroRoadCol), y = 100 * g.Flags(fl::HeroRoadRow);
+                const int x = pit::SectionX(g.Flags(fl::HeroRoadCol)), y = pit::SectionY(g.Flags(fl::HeroRoadRow));
                 level.drawPicture("CrystalRoom", x, y);
                 PaintTile(level, tile::HeroMarker, x + 40, y + 40);
             }
@@ -289,9 +289,10 @@ void Check205(Game& g) {
     if (road >= 0) {
         // Mended: a square of the next road is seen as part of that road (its tribe,
         // its regenner and its place in that road's section), not of the hero's own.
-        g.Flags(fl::PitRoad) = Sat16(road);
-        g.Flags(fl::HeroRoadRow) = Sat16(row - kRoadFirstRow[road]);
-        g.Flags(fl::HeroRoadCol) = Sat16(col - kRoadFirstCol[road]);
+        const pit::RoadPlace place = pit::PlaceOf(row, col);
+        g.Flags(fl::PitRoad) = Sat16(place.road);
+        g.Flags(fl::HeroRoadRow) = Sat16(place.row);
+        g.Flags(fl::HeroRoadCol) = Sat16(place.col);
     } else {
         g.Flags(fl::HeroRoadRow) = Sat16(g.Flags(fl::HeroRoadRow) + dr);
         g.Flags(fl::HeroRoadCol) = Sat16(g.Flags(fl::HeroRoadCol) + dc);

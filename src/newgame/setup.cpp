@@ -8,6 +8,7 @@
 #include "core/tables.h"
 #include "newgame/newgame.h"
 #include "newgame/setup_steps.h"
+#include "pits/pits.h"
 #include "saves/saves.h"
 #include "world/world.h"
 
@@ -343,6 +344,9 @@ void InitialSetup(Game& g) {
     // Nothing drawn yet.
     g.MapGrid.fill(0);
     g.PitMapGrid.fill(0);
+    // Mended: the pit worlds start empty, as at program start; the codes, deposits and
+    // tribes of the game before outlived a death and a restart.
+    ClearPitWorlds(g);
 
     CrowShit(g);
     setup::PlaceTableaus(g);

@@ -140,8 +140,8 @@ void LayRoads(Game& g, int layer, const char* const (&roads)[8][5][6], int pathC
     for (int road = 0; road < 8; ++road)
         for (int rr = 0; rr <= 4; ++rr)
             for (int rc = 0; rc <= 5; ++rc) {
-                int row = kRoadFirstRow[road] + rr + 5;
-                int col = kRoadFirstCol[road] + rc + 6;
+                int row = pit::RoadFirstRow[road] + rr + 5;
+                int col = pit::RoadFirstCol[road] + rc + 6;
                 for (auto [d, code] : ParseLayoutCell(roads[road][rr][rc], pathCode))
                     g.PitExits(layer, row, col, d) = static_cast<i16>(code);
             }

@@ -4,18 +4,6 @@
 
 namespace zorv {
 
-namespace pit {
-
-int RoadOfSquare(int row, int col) {
-    for (int road = 0; road < Roads; ++road)
-        if (row >= kRoadFirstRow[road] && row < kRoadFirstRow[road] + 5 && col >= kRoadFirstCol[road] &&
-            col < kRoadFirstCol[road] + 6)
-            return road;
-    return -1;
-}
-
-}  // namespace pit
-
 namespace {
 
 // The 501xtcy level at which the platform drawing shows the road's creatures, and
@@ -25,7 +13,7 @@ constexpr int Regenner501Level = 8;
 
 // Mended: a road outside 0..7 draws the background alone; the old drawing read its
 // section from beyond the tables.
-bool ValidRoad(int road) { return road >= 0 && road < pit::Roads; }
+bool ValidRoad(int road) { return pit::IsRoad(road); }
 
 // The automap cards draw other roads (and the other world) by setting PitRoad for
 // the time of the drawing, so PitRoad alone does not say the hero stands there.
@@ -38,8 +26,8 @@ bool HeroOnShownSection(const Game& g, int worldFloor) {
 
 void PaintHeroMarker(Game& g, Canvas& c) {
     c.drawCell(std::string(SheetZorv600.name), tile::HeroMarker,
-               grid::RoomPixels * g.Flags(fl::HeroRoadCol) + grid::Centre.x,
-               grid::RoomPixels * g.Flags(fl::HeroRoadRow) + grid::Centre.y);
+               pit::SectionX(g.Flags(fl::HeroRoadCol), grid::Centre.x),
+               pit::SectionY(g.Flags(fl::HeroRoadRow), grid::Centre.y));
 }
 
 }  // namespace
@@ -68,10 +56,13 @@ void ReDrawCrystalPlatform(Game& g) {
         const int firstRow = pit::SectionFirstRow[road], firstCol = pit::SectionFirstCol[road];
         // A 73 in a square's centre cell records that the hero has mapped the square:
         // it shows as the whole lit platform, never as a tile.
-        for (int r = 0; r < 5; ++r)
-            for (int col = 0; col < 6; ++col)
-                if (g.PitMapGrid(pit::CrystalLayer, firstRow + 5 * r + 2, firstCol + 5 * col + 2) == tile::HeroMarker)
-                    c.drawPicture("CrystalRoom", grid::RoomPixels * col, grid::RoomPixels * r);
+        for (int r = 0; r < pit::RoadRows; ++r)
+            for (int col = 0; col < pit::RoadCols; ++col) {
+                const pit::Square sq = pit::SquareOf(road, r, col);
+                if (g.PitMapGrid(pit::CrystalLayer, pit::CentreCellRow(sq.row), pit::CentreCellCol(sq.col)) ==
+                    tile::HeroMarker)
+                    c.drawPicture("CrystalRoom", pit::SectionX(col), pit::SectionY(r));
+            }
         RedrawPitSection(c, g, pit::CrystalLayer, firstRow, firstCol, tile::HeroMarker);
         // On the platforms the hero stays in sight over everything.
         if (HeroOnShownSection(g, pit::CrystalFloor)) PaintHeroMarker(g, c);

@@ -26,6 +26,7 @@
 
 #include "core/canvas.h"
 #include "core/game.h"
+#include "pits/pits.h"
 
 namespace zorv {
 
@@ -41,8 +42,8 @@ inline constexpr int PitRows = 75;  // cell rows of a pit world (1500 pixels)
 inline constexpr int PitCols = 90;  // cell columns of a pit world (1800 pixels)
 // The pit world's origin lies 6 squares west and 5 north of the tower floor's: the
 // world pixel of a floor-map position (x, y) is (x + 600, y + 500).
-inline constexpr int PitOffsetX = 600;
-inline constexpr int PitOffsetY = 500;
+inline constexpr int PitOffsetX = pit::OffsetX;
+inline constexpr int PitOffsetY = pit::OffsetY;
 // The zoom view enlarges everything 1.6 times.
 inline constexpr int ZoomRoomPixels = 160;
 inline constexpr int ZoomCellPixels = 32;
@@ -246,27 +247,8 @@ void SetScroll(Game& g);
 // clockwise from the top middle as `PitRoad` numbers them; the centre section is the
 // tower floor itself and is never drawn. A section is divided like a tower floor into
 // six by five squares of 100 pixels.
-namespace pit {
-inline constexpr int SulphurFloor = 2;
-inline constexpr int CrystalFloor = 11;
-inline constexpr int SulphurLayer = 0;
-inline constexpr int CrystalLayer = 1;
-inline constexpr int Roads = 8;
-
-// The first grid column and row of each road's section in `PitMapGrid`; a section
-// spans 30 columns and 25 rows from there.
-inline constexpr int SectionFirstCol[Roads] = {30, 60, 60, 60, 30, 0, 0, 0};
-inline constexpr int SectionFirstRow[Roads] = {0, 0, 25, 50, 50, 50, 25, 0};
-
-// The road (0..7) of pit square (row -5..9, column -6..11); -1 for a square of the
-// tower floor in the middle or one off the world.
-int RoadOfSquare(int row, int col);
-}  // namespace pit
-
-// The first pit row and column of each of the eight roads (numbered clockwise from
-// the north, as PitRoad numbers them).
-inline constexpr int kRoadFirstRow[8] = {-5, -5, 0, 5, 5, 5, 0, -5};
-inline constexpr int kRoadFirstCol[8] = {0, 6, 6, 6, 0, -6, -6, -6};
+// The geometry of the worlds, their roads and sections is the pit worlds' own (namespace
+// pit, pits/pits.h).
 
 // Draws the section of road `PitRoad` of the Sulphur Pits: the background, the hero
 // marker, then every remembered cell of the section (a tile in his centre cell covers

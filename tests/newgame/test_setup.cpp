@@ -633,10 +633,11 @@ TEST_F(NewGame, ASecondSetUpKeepsWhatItDoesNotTouch) {
     EXPECT_EQ(g.FightFrame, 6);
     EXPECT_EQ(g.LiveHonchos, 2);
     EXPECT_EQ(g.Detect501Counts(29), 8);
-    EXPECT_EQ(g.PitEntityLife(7, 10), 44);
-    EXPECT_EQ(g.PitEntityLevel(3, 3), 8);
-    EXPECT_EQ(g.PitExits(0, 7, 8, 3), 40);
-    EXPECT_EQ(g.PitExits(1, 0, 0, 0), 6);
+    // The pit worlds start empty: no codes, deposits or tribes of the game before.
+    EXPECT_EQ(g.PitEntityLife(7, 10), 0);
+    EXPECT_EQ(g.PitEntityLevel(3, 3), 0);
+    EXPECT_EQ(g.PitExits(0, 7, 8, 3), 0);
+    EXPECT_EQ(g.PitExits(1, 0, 0, 0), 0);
     EXPECT_EQ(g.TrapFloor(55), 12);
     EXPECT_EQ(g.ItemRow(151), 4);
     EXPECT_EQ(g.TableauFloor(20), 9);

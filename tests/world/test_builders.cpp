@@ -613,7 +613,7 @@ TEST(PitBuilder, LayersMatchTheirRoadLayouts) {
             for (int rr = 0; rr <= 4; ++rr)
                 for (int rc = 0; rc <= 5; ++rc)
                     for (int d = 1; d <= 10; ++d)
-                        sum += Pit(g, layer, kRoadFirstRow[road] + rr, kRoadFirstCol[road] + rc, d) *
+                        sum += Pit(g, layer, pit::RoadFirstRow[road] + rr, pit::RoadFirstCol[road] + rc, d) *
                                ((rr * 6 + rc) * 11 + d + 1);
             EXPECT_EQ(sum, kFingerprint[layer][road]) << "layer " << layer << " road " << road;
         }
