@@ -211,6 +211,8 @@ inline constexpr int Xtcy704 = 32;  // Crystal Evolutionary Attribute (11)
 inline constexpr int Types = 32;
 // The entry of ChipNames, ChipTitles and the chip help tables of a chip type.
 constexpr int NameIndex(int type) { return type - 1; }
+// The chip type of entry i of ChipNames.
+constexpr int FromNameIndex(int i) { return i + 1; }
 }  // namespace chip
 
 // VIPs 0..93 and the head honchos 100..135: element n of VipFloor, VipRow, VipCol
