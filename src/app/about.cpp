@@ -1,8 +1,8 @@
 // The About box: the program's title and version, and a way to the system
 // information tool, which this platform does not have.
 #include "app/app.h"
-#include "app/version.h"
 #include "core/core.h"
+#include "core/version.h"
 
 namespace zorv {
 

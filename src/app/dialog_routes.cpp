@@ -82,8 +82,9 @@ void RouteDialogOk(Game& g, const ListDialogModel& d) {
 }
 
 void RouteDialogCancel(Game& g, const std::string& caption) {
-    // Leaving the chip lists returns the player to the conversation they are reached from.
-    if (caption == "Chip Help" || caption == "Auxilliary Ports") SpeakVips(g);
+    // Leaving the held chips returns the player to the conversation they are reached
+    // from. The Chip Help list does so itself, when it was opened from a conversation.
+    if (caption == "Auxilliary Ports") SpeakVips(g);
 }
 
 }  // namespace zorv

@@ -22,6 +22,10 @@ void CreateMainForm(Game& g) {
 
     Place(f["Level"], 0, 0, 9060, 7560);
     Place(f["Rtb1"], 9120, 1680, 7935, 9255);
+    // The message window is dragged about when pressed, until the Settings menu's
+    // Scrolling Text Box lets it scroll (and the exits and VIPs lines below, which
+    // start out dragged too, answer their double-clicks).
+    f["Rtb1"].dragMode = 1;
     Place(f["Compass4"], 9120, 120, 2985, 1485);
     Control& overall = f["OverallMap"];
     Place(overall, 9120, 2040, 6750, 6750);
@@ -68,6 +72,7 @@ void CreateMainForm(Game& g) {
         c.bold = true;
         top += 285;
     }
+    f["Label1"].dragMode = f["Label2"].dragMode = 1;
     f["Label1"].caption = " Exits: This display requires 201xtcy chips from Bocko ...";
     f["Label2"].caption = " Vips: This display requires 202xtcy chips from Bocko ...";
     f["Label9"].caption = "Vip Detection Chip 2: None ...";

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/version.h"
 #include "core/core.h"
+#include "core/version.h"
 
 namespace zorv {
 

@@ -72,7 +72,7 @@ void WireGame(Game& g) {
     g.routes.dialogLine = DialogLineRoute;
     g.routes.dialogOk = RouteDialogOk;
     g.routes.dialogCancel = RouteDialogCancel;
-    g.routes.dialogChipHelp = mnuHelpChips_Click;
+    g.routes.dialogChipHelp = ChipHelpFromConversation;
     g.routes.dialogYourChips = mnuEssAux_Click;
 }
 

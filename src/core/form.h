@@ -22,6 +22,9 @@ struct Control {
     bool visible = true;
     bool enabled = true;
     bool checked = false;  // menu items
+    // 1: a press on the control drags it about the window (the main window's
+    // Form_DragOver moves it), and the control itself answers no mouse; 0: it does.
+    int dragMode = 0;
 };
 
 struct MessageLine {

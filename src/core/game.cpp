@@ -15,7 +15,7 @@ ListDialogModel& Game::Dlg() {
     return *prepared_;
 }
 
-void Game::ShowDlg() {
+DialogAction Game::ShowDlg() {
     if (!prepared_) prepared_ = std::make_unique<ListDialogModel>();
     shown_.push_back(std::move(prepared_));
     ListDialogModel& d = *shown_.back();
@@ -39,6 +39,7 @@ void Game::ShowDlg() {
         throw;
     }
     timers.leaveModal();
+    const DialogAction closedBy = d.closedBy;
     // The dialog is destroyed whichever way it closed.
     for (auto it = shown_.begin(); it != shown_.end(); ++it)
         if (it->get() == &d) {
@@ -46,6 +47,7 @@ void Game::ShowDlg() {
             break;
         }
     if (unwinding_) throw ActionEnded{};
+    return closedBy;
 }
 
 void Game::UnloadDlg() {
@@ -81,6 +83,17 @@ void Game::DeliverHeldTicks() {
         if (names.empty()) return;
         for (const auto& n : names) RunEvent([&] { timers.fire(n); });
     }
+}
+
+std::time_t Game::Now() const { return fixedClock ? *fixedClock : std::time(nullptr); }
+
+std::string Game::NowText(const char* format) const {
+    const std::time_t t = Now();
+    std::tm local{};
+    localtime_r(&t, &local);
+    char buf[128];
+    const std::size_t n = std::strftime(buf, sizeof buf, format, &local);
+    return std::string(buf, n);
 }
 
 std::string Game::GameFile(const std::string& name) const { return (gameFolder / name).string(); }

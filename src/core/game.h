@@ -1,8 +1,10 @@
 #pragma once
 // The running game: the saved state plus what is not saved (the window port, the
 // random generator, the timers, the form model and the list dialogs in use).
+#include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,8 +51,9 @@ public:
     // --- The list dialog (a fresh dialog per show; a show inside a show stacks) ---
     // The dialog being prepared: created in its design state on first touch.
     ListDialogModel& Dlg();
-    // Shows the prepared dialog modally; returns when it has closed.
-    void ShowDlg();
+    // Shows the prepared dialog modally; returns when it has closed, with how the
+    // player left it.
+    DialogAction ShowDlg();
     // Closes the dialog (as the old "Unload Dialog"): the one being prepared is
     // dropped, and the innermost dialog on the screen is closed.
     void UnloadDlg();
@@ -100,6 +103,14 @@ public:
 
     // The path of a file in the game folder.
     std::string GameFile(const std::string& name) const;
+
+    // The clock the game reads for the times and dates it shows and stores: the
+    // system's, or the moment a test has fixed (it then stands still).
+    std::optional<std::time_t> fixedClock;
+    std::time_t Now() const;
+    // The local time now as text, by a strftime format ("%X" the time, "%x" the date,
+    // in the system's own formats).
+    std::string NowText(const char* format) const;
 
 private:
     void DeliverHeldTicks();

@@ -35,6 +35,9 @@ void SetDialog(Game& g, int i, int ii) {
 }
 
 void OnDialogAction(Game& g, ListDialogModel& d, DialogAction action, int line) {
+    // A double-click beside the lines changes nothing, not even how the dialog closes.
+    const bool onALine = line >= 0 && line < static_cast<int>(d.lines.size());
+    if (action != DialogAction::DoubleClick || onALine) d.closedBy = action;
     switch (action) {
         case DialogAction::Ok:
             if (g.routes.dialogOk) g.routes.dialogOk(g, d);
@@ -58,7 +61,7 @@ void OnDialogAction(Game& g, ListDialogModel& d, DialogAction action, int line) 
         case DialogAction::DoubleClick: {
             // Mended: a double-click that chooses no line does nothing; every procedure
             // of the routes expects a line of its own list.
-            if (line < 0 || line >= static_cast<int>(d.lines.size())) return;
+            if (!onALine) return;
             const std::string chosen = d.lines[static_cast<std::size_t>(line)];
             if (g.routes.dialogLine)
                 if (LineProcedure call = g.routes.dialogLine(d.caption)) call(g, chosen);

@@ -40,6 +40,9 @@ struct ListDialogModel {
     DialogButton chipHelp{"Chip Help", false, 6000, 120, 1215, 375};
     DialogButton yourChips{"Your Chips", false, 6000, 720, 1215, 375};
     bool closed = false;
+    // How the player left it: the button, the close box or a double-click on a line.
+    // A page that reopens after each choice (a list of help topics) reads it.
+    DialogAction closedBy = DialogAction::Close;
     // line: index of the chosen line for DoubleClick (-1 when none is chosen).
     std::function<void(DialogAction, int line)> onAction;
 };
@@ -69,6 +72,12 @@ struct AboutModel {
     bool closed = false;
 };
 
+// The error numbers of mediaCommand.
+inline constexpr int MediaFileNotFound = 275;
+inline constexpr int MediaCannotPlay = 266;
+inline constexpr int MediaNotOpen = 263;
+inline constexpr int MediaUnknownCommand = 261;
+
 class Ui {
 public:
     virtual ~Ui() = default;
@@ -88,11 +97,14 @@ public:
     // is blocked meanwhile). A missing or unreadable file plays nothing.
     virtual void playWave(const std::string& path, bool wait) = 0;
     virtual void stopSounds() = 0;
-    // The media command string interface (the mp3 tune).
-    virtual void mediaCommand(const std::string& command) = 0;
+    // The media command string interface (the mp3 tune): "Open PATH Alias MM",
+    // "Play MM" (plays once, in the background) and "Close MM". Returns 0 when done,
+    // else an error number (MediaFileNotFound, MediaCannotPlay, MediaNotOpen...).
+    virtual int mediaCommand(const std::string& command) = 0;
 
-    // The screen: work-area width in twips and twips per pixel.
+    // The screen: work-area width and height in twips and twips per pixel.
     virtual int screenWidthTwips() = 0;
+    virtual int screenHeightTwips() = 0;
     virtual int twipsPerPixel() = 0;
     // The login name of the user running the game, empty when none can be had.
     virtual std::string userName() = 0;

@@ -1,5 +1,7 @@
 // The chip help pages: the list of every chip type, one page per type with the
-// hero's own level marked, and the list of the chips he holds.
+// hero's own level marked, and the list of the chips he holds. The list and its
+// pages are a loop: page after page, the windows never stack deeper than two.
+#include "characters/characters.h"
 #include "chips/chips.h"
 #include "core/core.h"
 #include "menus/menus.h"
@@ -33,9 +35,45 @@ const TextTable& LevelTable(Game& g, int i) {
 // Lines of each type's page (header included), for indexes 13 .. 31.
 constexpr int LineCounts[19] = {11, 11, 7, 9, 11, 8, 18, 9, 8, 13, 10, 11, 9, 13, 1, 1, 1, 1, 1};
 
+constexpr const char* kChipHelp = "Chip Help";
+
+// The list a double-click is being handled on: a chip page opened from the Chip Help
+// list is followed by the list again from the list's own loop.
+bool FromChipHelpList(const Game& g) {
+    const auto& shown = g.shownDialogs();
+    return !shown.empty() && shown.back()->caption == kChipHelp;
+}
+
+DialogAction ShowChipHelpList(Game& g) {
+    ListDialogModel& d = g.Dlg();
+    d.caption = kChipHelp;
+    d.header = " DOUBLE CLICK on a chip type for help.";
+    d.cancel.visible = true;
+    d.ok.visible = false;
+    for (int i = 31; i >= 0; --i)
+        d.lines.push_back(g.ChipNames(i) + ": " + g.ChipTitles(i) + ", costs 7 " + g.JewelNames(ChipJewel(i)));
+    d.top = 2100;
+    d.height = 8400;
+    d.listHeight = 6500;
+    return g.ShowDlg();
+}
+
+// The list, page after page, until the player leaves it; back to the conversation
+// then, when it was opened from one.
+void ChipHelpLoop(Game& g, bool fromConversation) {
+    DialogAction left;
+    do left = ShowChipHelpList(g);
+    while (left == DialogAction::DoubleClick);
+    if (fromConversation && (left == DialogAction::Cancel || left == DialogAction::Close)) {
+        SpeakVips(g);
+        g.Cancel = 1;
+    }
+}
+
 }  // namespace
 
 void HelpChips(Game& g, const std::string& jstr) {
+    const bool fromList = FromChipHelpList(g);
     const std::string wanted = jstr.substr(0, 3);
     int i = 0;
     while (i < 32 && g.ChipNames(i).substr(0, 3) != wanted) ++i;
@@ -65,22 +103,15 @@ void HelpChips(Game& g, const std::string& jstr) {
     }
     g.ShowDlg();
     // The page is gone once it has closed; back to the list for the next topic.
-    mnuHelpChips_Click(g);
+    if (!fromList) ChipHelpLoop(g, false);
 }
 
-void mnuHelpChips_Click(Game& g) {
-    ListDialogModel& d = g.Dlg();
-    d.caption = "Chip Help";
-    d.header = " DOUBLE CLICK on a chip type for help.";
-    d.cancel.visible = true;
-    d.ok.visible = false;
-    for (int i = 31; i >= 0; --i)
-        d.lines.push_back(g.ChipNames(i) + ": " + g.ChipTitles(i) + ", costs 7 " + g.JewelNames(ChipJewel(i)));
-    d.top = 2100;
-    d.height = 8400;
-    d.listHeight = 6500;
-    g.ShowDlg();
-}
+void mnuHelpChips_Click(Game& g) { ChipHelpLoop(g, false); }
+
+// Mended: only the conversation's own "Chip Help" button leads back to the
+// conversation when the list is left; from the Help menu or a chip page, leaving the
+// list used to start talking to whoever stood in the room.
+void ChipHelpFromConversation(Game& g) { ChipHelpLoop(g, true); }
 
 void mnuEssAux_Click(Game& g) { CheckChips(g, 0); }
 

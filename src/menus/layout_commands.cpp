@@ -26,10 +26,49 @@ void MoveLabels(Game& g, int n) {
     MoveHorizontal(g, n);
 }
 
+namespace {
+
+int TwipsPerPixel(Game& g) {
+    const int t = g.ui.twipsPerPixel();
+    return t > 0 ? t : 15;
+}
+
+// Shrink and Stretch: both panels shift by so many pixels, already while their page
+// (the screen's twips per pixel) is open.
+void ShiftPanels(Game& g, const char* caption, int pixels) {
+    ListDialogModel& d = g.Dlg();
+    d.caption = caption;
+    d.header = " Ok.";
+    const int t = TwipsPerPixel(g);
+    g.TempText2 = Str(t);
+    g.TempText3 = Str(t);
+    d.lines.push_back("Twips per pixel X = " + g.TempText2);
+    d.lines.push_back("Twips per pixel Y = " + g.TempText3);
+    // The window keeps its places in twips; nothing holds the panels inside it.
+    MoveLabels(g, pixels * t);
+    g.ShowDlg();
+}
+
+}  // namespace
+
+void mnuSetShrink_Click(Game& g) { ShiftPanels(g, "Shrink", -25); }
+
+void mnuSetStretch_Click(Game& g) { ShiftPanels(g, "Stretch", 25); }
+
+void mnuSetScroll_Click(Game& g) {
+    // The message window and the two display lines under the map start out dragged
+    // about when pressed; from now on the message window scrolls with the mouse and
+    // the two lines answer their double-clicks.
+    g.form["Rtb1"].dragMode = 0;
+    g.form["Label1"].dragMode = 0;
+    g.form["Label2"].dragMode = 0;
+}
+
 void mnuSetResize_Click(Game& g) {
-    // The gaps are screen pixels; the window keeps its places in twips.
-    int t = g.ui.twipsPerPixel();
-    if (t <= 0) t = 15;
+    // The gaps are screen pixels; the window keeps its places in twips. Only sizes
+    // and places set here are read, never the window's or the screen's size, so a
+    // second Resize changes nothing and any Shrink or Stretch before it is undone.
+    const int t = TwipsPerPixel(g);
     const int px2 = 2 * t, px5 = 5 * t;
     Form& f = g.form;
     Control& level = f["Level"];

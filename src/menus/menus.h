@@ -20,6 +20,10 @@ void mnuEssItems_Click(Game& g);
 void mnuEssJewel_Click(Game& g);
 
 // --- The Advanced menu ------------------------------------------------------------------
+// Adds the line of one attack category's best shot (0..11, 15) to the list dialog being
+// prepared; another category adds nothing. The Best Shots page and the announcements
+// of a new record use it.
+void BestShots(Game& g, int category);
 void mnuAdvVictims_Click(Game& g);
 void mnuAdvQuartz_Click(Game& g);
 void mnuAdvCrystal_Click(Game& g);
@@ -67,6 +71,9 @@ void mnuHelpBocko_Click(Game& g);
 void mnuHelpZandu_Click(Game& g);
 void mnuHelpChar_Click(Game& g);
 void mnuHelpChips_Click(Game& g);
+// The conversation's "Chip Help" button: the same list, and back to the conversation
+// when the player leaves it.
+void ChipHelpFromConversation(Game& g);
 void mnuHelpItems_Click(Game& g);
 void mnuHelpEntities_Click(Game& g);
 void mnuHelpTime_Click(Game& g);

@@ -10,13 +10,6 @@ void mnuEssMedicine_Click(Game&) {}
 void mnuEssPossess_Click(Game&) {}
 void mnuEssItems_Click(Game&) {}
 void mnuEssJewel_Click(Game&) {}
-void mnuAdvVictims_Click(Game&) {}
-void mnuAdvQuartz_Click(Game&) {}
-void mnuAdvCrystal_Click(Game&) {}
-void mnuAdvBest_Click(Game&) {}
-void mnuAdvNight_Click(Game&) {}
-void mnuAdvBrain_Click(Game&) {}
-void mnuAdvOccult_Click(Game&) {}
 void mnuCompMap_Click(Game&) {}
 void mnuCompActC_Click(Game&) {}
 void mnuCompActI_Click(Game&) {}
@@ -30,26 +23,5 @@ void mnuCompTake_Click(Game&) {}
 void mnuStatGuns_Click(Game&) {}
 void mnuStatAll_Click(Game&) {}
 void mnuStatLogo_Click(Game&) {}
-void mnuSetDung_Click(Game&) {}
-void mnuSetMp3_Click(Game&) {}
-void mnuSetStop_Click(Game&) {}
-void mnuSetShrink_Click(Game&) {}
-void mnuSetStretch_Click(Game&) {}
-void mnuSetScroll_Click(Game&) {}
-void mnuSetKey_Click(Game&) {}
-void mnuSetRes_Click(Game&) {}
-void mnuSetDebug_Click(Game&) {}
-void mnuSetPath_Click(Game&) {}
-void mnuHelpDay_Click(Game&) {}
-void mnuHelpStory_Click(Game&) {}
-void mnuHelpGreet_Click(Game&) {}
-void mnuHelpBocko_Click(Game&) {}
-void mnuHelpZandu_Click(Game&) {}
-void mnuHelpChar_Click(Game&) {}
-void mnuHelpItems_Click(Game&) {}
-void mnuHelpEntities_Click(Game&) {}
-void mnuHelpTime_Click(Game&) {}
-void mnuHelpRelease_Click(Game&) {}
-void HelpAttributes(Game& g, const std::string&) { g.UnloadDlg(); }
 
 }  // namespace zorv

@@ -1,6 +1,5 @@
 // The new-game set-up: builds a new world and puts the whole game state into its
 // starting condition. It runs when the main window loads and again after every death.
-#include <ctime>
 #include <string>
 
 #include "characters/characters.h"
@@ -131,15 +130,6 @@ void Place(Table<i16, Dim<0, 300>>& floor, Table<i16, Dim<0, 300>>& row, Table<i
 }
 
 void RandomRoom(Game& g, i16& row, i16& col) { Rcole(g, 0, row, col); }
-
-std::string NowText(const char* format) {
-    std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char buf[64];
-    std::size_t n = std::strftime(buf, sizeof buf, format, &local);
-    return std::string(buf, n);
-}
 
 }  // namespace
 
@@ -354,8 +344,8 @@ void InitialSetup(Game& g) {
     // The start stamp. A loaded save may hold the mark, which keeps its time; the
     // mark itself is cleared with the other flags below.
     if (g.Flags(fl::StartStamped) == 0) {
-        g.FirstLogonTime = NowText("%X");
-        g.FirstLogonDate = NowText("%x");
+        g.FirstLogonTime = g.NowText("%X");
+        g.FirstLogonDate = g.NowText("%x");
         g.Flags(fl::StartStamped) = 1;
     }
 

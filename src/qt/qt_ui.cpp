@@ -15,11 +15,13 @@
 #include "qt/list_dialog_window.h"
 #include "qt/main_window.h"
 #include "qt/qt_sound.h"
+#include "qt/qt_tune.h"
 #include "qt/small_windows.h"
 
 namespace zorv {
 
-QtUi::QtUi() : main_(std::make_unique<MainWindow>()), sound_(std::make_unique<QtSound>()) {
+QtUi::QtUi()
+    : main_(std::make_unique<MainWindow>()), sound_(std::make_unique<QtSound>()), tune_(std::make_unique<QtTune>()) {
     main_->setTwips(twipsPerPixel());
 }
 
@@ -106,7 +108,7 @@ void QtUi::playWave(const std::string& path, bool wait) {
 
 void QtUi::stopSounds() { sound_->stop(); }
 
-void QtUi::mediaCommand(const std::string&) {}
+int QtUi::mediaCommand(const std::string& command) { return tune_->command(command); }
 
 int QtUi::twipsPerPixel() {
     QScreen* s = QGuiApplication::primaryScreen();
@@ -120,6 +122,12 @@ int QtUi::screenWidthTwips() {
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return 1152 * twipsPerPixel();
     return s->availableGeometry().width() * twipsPerPixel();
+}
+
+int QtUi::screenHeightTwips() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return 864 * twipsPerPixel();
+    return s->availableGeometry().height() * twipsPerPixel();
 }
 
 std::string QtUi::userName() {

@@ -16,6 +16,7 @@ namespace zorv {
 class Game;
 class MainWindow;
 class QtSound;
+class QtTune;
 class SplashWindow;
 
 class QtUi : public QObject, public Ui {
@@ -38,8 +39,9 @@ public:
     void endProgram() override;
     void playWave(const std::string& path, bool wait) override;
     void stopSounds() override;
-    void mediaCommand(const std::string& command) override;
+    int mediaCommand(const std::string& command) override;
     int screenWidthTwips() override;
+    int screenHeightTwips() override;
     int twipsPerPixel() override;
     std::string userName() override;
     bool startProgram(const std::string& path) override;
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<QtSound> sound_;
+    std::unique_ptr<QtTune> tune_;
     std::map<std::string, QTimer*> timers_;
     bool ended_ = false;
 };

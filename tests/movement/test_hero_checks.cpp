@@ -51,7 +51,7 @@ std::vector<HintCase> HintCases() {
     return {
         // The greeting is a menu page of its own; on the first move it wins over the
         // character hint that would otherwise show here.
-        {"first move", 1, 0, 2, 2, 5, Clear({fl::CharacterChosen}), {}},
+        {"first move", 1, 0, 2, 2, 5, Clear({fl::CharacterChosen}), {"The Zorvanne Greeting| Once apon a time ..."}},
         {"hotkeys", 15, 0, 5, 2, 2, Clear({fl::HotkeysSeen}), {TakeNotice}},
         {"hotkeys on day 2", 75, 2, 20, 2, 2, Clear({fl::HotkeysSeen}), {TakeNotice}},
         {"hotkeys too low", 15, 0, 4, 2, 2, Clear({fl::HotkeysSeen}), {}},

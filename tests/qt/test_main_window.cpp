@@ -1,7 +1,9 @@
 // The real window hands keys and clicks to the game exactly as the script driver does.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <sstream>
 
@@ -25,12 +27,19 @@ struct WindowGame {
         CreateMainForm(game);
         game.RunEvent([&] { InitialSetup(game); });
         ui.mainWindow().sync();
+        // The pages a move opens (the greeting on the first) are closed at once, as
+        // the driver answers them.
+        closer.callOnTimeout([] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+        closer.start(10);
     }
     void settle() {
         for (int i = 0; i < 100 && game.timers.enabled("ZOOM_T"); ++i) game.TimerTick("ZOOM_T");
     }
     QtUi ui;
     Game game;
+    QTimer closer;
 };
 
 // The same moves through the script driver.

@@ -127,6 +127,33 @@ void ScriptedUi::showSplash(const SplashModel& s) {
     events.push_back("splash");
 }
 
+int ScriptedUi::mediaCommand(const std::string& command) {
+    // As the real player answers: a tune opens only from a file that is there, and
+    // plays only once opened; nothing is heard here.
+    int answer = 0;
+    const std::string open = "Open ", alias = " Alias MM";
+    if (command == "Close MM") {
+        tuneOpen = tunePlaying = false;
+    } else if (command == "Play MM") {
+        if (tuneOpen)
+            tunePlaying = true;
+        else
+            answer = MediaNotOpen;
+    } else if (command.size() > open.size() + alias.size() && command.rfind(open, 0) == 0 &&
+               command.compare(command.size() - alias.size(), alias.size(), alias) == 0) {
+        const std::string path = command.substr(open.size(), command.size() - open.size() - alias.size());
+        std::error_code ec;
+        tuneOpen = std::filesystem::is_regular_file(path, ec);
+        tunePlaying = false;
+        if (!tuneOpen) answer = MediaFileNotFound;
+    } else {
+        answer = MediaUnknownCommand;
+    }
+    mediaCommands.push_back(command);
+    mediaAnswers.push_back(answer);
+    return answer;
+}
+
 void ScriptedUi::playWave(const std::string& path, bool wait) {
     std::string file = std::filesystem::path(path).filename().string();
     sounds.push_back(PlayedSound{file, wait});

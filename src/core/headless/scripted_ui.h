@@ -52,8 +52,9 @@ public:
     void endProgram() override { programEnded = true; }
     void playWave(const std::string& path, bool wait) override;
     void stopSounds() override { ++soundStops; }
-    void mediaCommand(const std::string& command) override { mediaCommands.push_back(command); }
+    int mediaCommand(const std::string& command) override;
     int screenWidthTwips() override { return screenWidthPixels * twips; }
+    int screenHeightTwips() override { return screenHeightPixels * twips; }
     int twipsPerPixel() override { return twips; }
     std::string userName() override { return logonName; }
     bool startProgram(const std::string& path) override {
@@ -71,6 +72,8 @@ public:
     std::vector<ShownWindow> windows;
     std::vector<PlayedSound> sounds;
     std::vector<std::string> mediaCommands;
+    std::vector<int> mediaAnswers;  // what each media command answered
+    bool tuneOpen = false, tunePlaying = false;
     std::vector<std::string> startedPrograms;
     std::vector<std::string> events;  // start-up steps in order ("splash", "sound watchout.wav" ...)
     std::optional<SplashModel> splash;
@@ -81,6 +84,7 @@ public:
 
     // The screen and the system, as a test sets them.
     int screenWidthPixels = 1152;
+    int screenHeightPixels = 864;
     int twips = 15;
     std::string logonName;
     bool programsStart = false;
