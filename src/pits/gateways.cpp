@@ -130,7 +130,6 @@ bool SulphurEnter(Game& g) {
     if (floor == pit::CrystalFloor) {
         if (g.HeroCol == 5) {
             CPrompt(g, 13, Girders);
-            if (g.timers.has("TRAP_T")) g.timers.disable("TRAP_T");
         } else if (g.ChipLevels(chip::Xtcy206) >= 5 && Carried(g, item::CrystalAccessCard)) {
             CPrompt(g, 13, Girders);
         } else {
@@ -164,8 +163,12 @@ bool SulphurEnter(Game& g) {
         const WindRoad* w = WindRoadOf(g.HeroRow, g.HeroCol);
         g.Flags(fl::PitRoad) = static_cast<i16>(w->road);
         g.form["Label8"].caption = w->label;
+    } else if (g.HeroCol == 5) {
+        // The barter's gateway leaves the trap damage of the floor behind.
+        g.Flags(fl::PitRoad) = 2;
+        if (g.timers.has("TRAP_T")) g.timers.disable("TRAP_T");
     } else {
-        g.Flags(fl::PitRoad) = g.HeroCol == 5 ? 2 : 6;
+        g.Flags(fl::PitRoad) = 6;
     }
 
     g.form["Label16"].visible = false;

@@ -12,6 +12,7 @@
 #include "core/core.h"
 #include "core/state_fields.h"
 #include "movement/movement.h"
+#include "world/world.h"
 
 namespace zorv::test {
 
@@ -338,6 +339,16 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
             if (!(f >= 0 && f < 1)) throw ScriptError("a fraction must lie in [0, 1): " + words[i]);
             g.rnd.Queue(f);
         }
+    } else if (cmd == "build") {
+        // Lays the exit tables of a pit world as the quest does when it reaches them
+        // (stages 7 and 17), for scripts that start there.
+        need(2);
+        if (words[1] == "MapSulphur")
+            MapSulphur(g);
+        else if (words[1] == "MapCrystal")
+            MapCrystal(g);
+        else
+            throw ScriptError("unknown builder " + words[1]);
     } else if (cmd == "set") {
         need(3);
         SetField(words[1], words[2]);
