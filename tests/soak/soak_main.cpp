@@ -1,5 +1,6 @@
 // zorv-soak: the long random-input soak. Prints its count and seed; on a failure the
-// script that replays it with zorv-script --seed SEED.
+// script that replays it with zorv-script --seed SEED. With --pits it plays inside the
+// pit worlds.
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -11,15 +12,23 @@ int main(int argc, char** argv) {
     long inputs = 100000;
     std::uint32_t seed =
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count() & 0x7fffffff);
-    for (int i = 1; i + 1 < argc; i += 2) {
+    zorv::test::SoakStart start = zorv::test::SoakStart::NewGame;
+    for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--pits") {
+            start = zorv::test::SoakStart::PitWorlds;
+            continue;
+        }
+        if (i + 1 >= argc) break;
+        ++i;
         if (a == "--inputs")
-            inputs = std::atol(argv[i + 1]);
+            inputs = std::atol(argv[i]);
         else if (a == "--seed")
-            seed = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
+            seed = static_cast<std::uint32_t>(std::strtoul(argv[i], nullptr, 10));
     }
-    zorv::test::SoakResult r = zorv::test::RunSoak(seed, inputs);
-    std::cout << "soak seed " << seed << ": " << r.inputs << " inputs, " << (r.ok ? "clean" : "FAILED") << "\n";
+    zorv::test::SoakResult r = zorv::test::RunSoak(seed, inputs, start);
+    std::cout << "soak seed " << seed << ": " << r.inputs << " inputs, " << (r.ok ? "clean" : "FAILED") << " ("
+              << r.inPits << " in the pit worlds)\n";
     if (!r.ok) {
         std::cout << r.failure << "\n--- replay with zorv-script --seed " << seed << " ---\n";
         for (const auto& line : r.script) std::cout << line << "\n";

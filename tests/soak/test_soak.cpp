@@ -19,4 +19,17 @@ TEST(Soak, RandomInputsKeepTheGameWhole) {
     }
 }
 
+// The same inside the pit worlds, from quest stages 7 and later.
+TEST(Soak, RandomInputsInThePitWorldsKeepTheGameWhole) {
+    for (std::uint32_t seed : {4u, 5u, 6u}) {
+        SoakResult r = RunSoak(seed, 1500, SoakStart::PitWorlds);
+        if (!r.ok) {
+            std::ostringstream replay;
+            for (const auto& line : r.script) replay << line << "\n";
+            FAIL() << "seed " << seed << ", " << r.failure << "\nreplay with zorv-script --seed " << seed << ":\n"
+                   << replay.str();
+        }
+    }
+}
+
 }  // namespace zorv::test

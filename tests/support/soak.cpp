@@ -6,6 +6,7 @@
 
 #include "app/commands.h"
 #include "core/core.h"
+#include "pits/pits.h"
 #include "support/script_driver.h"
 
 namespace zorv::test {
@@ -13,7 +14,7 @@ namespace zorv::test {
 namespace {
 
 // What must hold after every input, whatever happened.
-std::string CheckInvariants(Game& g) {
+std::string CheckInvariants(Game& g, ScriptedUi& ui) {
     std::ostringstream why;
     const bool inPits = InPitWorld(g);
     if (!inPits) {
@@ -26,10 +27,23 @@ std::string CheckInvariants(Game& g) {
         if (g.HeroX != g.HeroCol * 100 + 40 || g.HeroY != g.HeroRow * 100 + 40)
             why << "marker (" << g.HeroX << ", " << g.HeroY << ") not on the hero's room; ";
     } else {
-        if (g.CurrentFloor != 2 && g.CurrentFloor != 11) why << "in a pit world on floor " << g.CurrentFloor << "; ";
-        if (g.HeroRow < -5 || g.HeroRow > 9 || g.HeroCol < -6 || g.HeroCol > 11)
-            why << "pit square (" << g.HeroRow << ", " << g.HeroCol << ") outside the world; ";
+        if (!HeroOnRoad(g))
+            why << "pit square (" << g.HeroRow << ", " << g.HeroCol << ") of floor " << g.CurrentFloor
+                << " is not his road place " << g.Flags(fl::PitRoad) << " (" << g.Flags(fl::HeroRoadRow) << ", "
+                << g.Flags(fl::HeroRoadCol) << "); ";
+        if (g.HeroX != pit::MarkerX(g.HeroCol) || g.HeroY != pit::MarkerY(g.HeroRow))
+            why << "marker (" << g.HeroX << ", " << g.HeroY << ") not on the hero's square; ";
+        // The map box shows the section of the hero's road.
+        const auto& pictures = ui.recording("Level").pictures();
+        const char* map = g.CurrentFloor == 11 ? "CrystalMap" : "SulphurMap";
+        if (pictures.empty() || pictures.front().name != map || g.ZoomView != 0)
+            why << "the map box does not show the " << map << " section; ";
+        if (g.Flags(fl::DrawnRoad) != g.Flags(fl::PitRoad))
+            why << "the section of road " << g.Flags(fl::DrawnRoad) << " is drawn, the hero is on road "
+                << g.Flags(fl::PitRoad) << "; ";
     }
+    for (const char* t : pit::OnlyTimers)
+        if (!inPits && g.timers.enabled(t)) why << t << " runs in the tower; ";
     if (g.ZoomMovePending != 0 && !g.timers.enabled("ZOOM_T")) why << "a glide is pending with no glide timer; ";
     if (g.ZoomView != 0 && g.ZoomView != 1) why << "ZoomView " << g.ZoomView << "; ";
     if (g.timers.modalDepth() != 0) why << "a modal window was left open; ";
@@ -79,9 +93,66 @@ std::string RandomInput(std::mt19937& rng, Game& g) {
     return line.str();
 }
 
+// The lines that take the game to a quest stage of 7 or later with the pit worlds laid,
+// put the hero in the room of a gateway of floor 2 or 11 with what it asks for (and,
+// now and then, the return items, the road cards and the 110xtcy or 704xtcy chips),
+// and step through it.
+std::vector<std::string> PitSetUp(std::mt19937& rng) {
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    struct Gateway {
+        int floor, row, col, dir, code;
+        const char* step;  // the input that steps through it
+    };
+    static const Gateway gateways[] = {
+        {2, 0, 3, 2, 42, "key Up"},
+        {2, 2, 5, 4, 42, "key Right"},
+        {2, 4, 3, 7, 42, "click compass 15 81"},
+        {2, 3, 0, 1, 42, "click compass 15 15"},
+        {11, 4, 0, 8, 54, "key Left"},
+        {11, 3, 5, 3, 67, "click compass 81 15"},
+    };
+    const Gateway& gw = gateways[pick(6)];
+    const bool crystal = gw.floor == 11;
+    std::vector<std::string> lines{"settle", "build MapSulphur"};
+    auto set = [&](const std::string& field, int value) {
+        lines.push_back("set " + field + " " + std::to_string(value));
+    };
+    if (crystal) lines.push_back("build MapCrystal");
+    set("Flags(0)", crystal ? 17 + pick(8) : 7 + pick(18));
+    set("Exits(" + std::to_string(gw.floor) + "," + std::to_string(gw.row) + "," + std::to_string(gw.col) + "," +
+            std::to_string(gw.dir) + ")",
+        gw.code);
+    set("ChipLevels(19)", 5);
+    for (int item :
+         {item::PaperTiger, item::BambooMonkey, item::PorcellanOx, item::ChinaDragon, item::CrystalAccessCard})
+        set("ItemLoc(" + std::to_string(item) + ")", 99);
+    if (pick(2) == 0)
+        for (int item : {item::TigerTesticles, item::MonkeysNuts, item::OxTongue, item::DragonClaw})
+            set("ItemLoc(" + std::to_string(item) + ")", 99);
+    if (pick(2) == 0)
+        for (int road = 0; road < pit::Roads; ++road) {
+            set("ItemLoc(" + std::to_string(pit::SulphurCard[road]) + ")", 99);
+            set("ItemLoc(" + std::to_string(pit::CrystalCard[road]) + ")", 99);
+        }
+    if (pick(3) == 0) set(crystal ? "ChipLevels(32)" : "ChipLevels(10)", 1 + pick(11));
+    if (pick(3) == 0) set("ChipLevels(17)", pick(9));
+    set("CurrentFloor", gw.floor);
+    set("HeroRow", gw.row);
+    set("HeroCol", gw.col);
+    set("HeroX", 100 * gw.col + 40);
+    set("HeroY", 100 * gw.row + 40);
+    set("Exits(" + std::to_string(gw.floor) + "," + std::to_string(gw.row) + "," + std::to_string(gw.col) + ",0)", 1);
+    set("Flags(233)", 160 * gw.col);
+    set("Flags(234)", 160 * gw.row);
+    set("ZoomTargetX", 160 * gw.col);
+    set("ZoomTargetY", 160 * gw.row);
+    lines.push_back(gw.step);
+    return lines;
+}
+
 }  // namespace
 
-SoakResult RunSoak(std::uint32_t seed, long inputs) {
+SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
     SoakResult result;
     std::mt19937 rng(seed);
     const auto folder = std::filesystem::temp_directory_path() /
@@ -91,6 +162,8 @@ SoakResult RunSoak(std::uint32_t seed, long inputs) {
         ScriptDriver driver(folder, seed);
         std::ostringstream sink;
         bool started = false;
+        // A set-up's lines are checked only as a whole: a half-made place is no fault.
+        bool checking = true;
         auto play = [&](const std::string& line) -> bool {
             result.script.push_back(line);
             try {
@@ -103,8 +176,8 @@ SoakResult RunSoak(std::uint32_t seed, long inputs) {
                 return false;
             }
             sink.str("");
-            if (!started) return true;
-            const std::string broken = CheckInvariants(driver.game());
+            if (!started || !checking) return true;
+            const std::string broken = CheckInvariants(driver.game(), driver.ui());
             if (!broken.empty()) {
                 result.ok = false;
                 result.failure = "input " + std::to_string(result.inputs) + " (" + line + "): " + broken;
@@ -114,9 +187,21 @@ SoakResult RunSoak(std::uint32_t seed, long inputs) {
         };
         if (play("login \"Soak\" \"\"") && play("start")) {
             started = true;
-            for (result.inputs = 1; result.inputs <= inputs; ++result.inputs) {
+            // Into the pit worlds (again, once the hero has been out of them a while).
+            auto setUp = [&] {
+                const auto lines = PitSetUp(rng);
+                checking = false;
+                for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+                    if (!play(lines[i])) return false;
+                checking = true;
+                return play(lines.back());
+            };
+            bool ok = start != SoakStart::PitWorlds || setUp();
+            for (result.inputs = 1; ok && result.inputs <= inputs; ++result.inputs) {
                 if (driver.game().ended || driver.ui().programEnded) break;
+                if (start == SoakStart::PitWorlds && !InPitWorld(driver.game()) && rng() % 40 == 0 && !setUp()) break;
                 if (!play(RandomInput(rng, driver.game()))) break;
+                if (InPitWorld(driver.game())) ++result.inPits;
             }
             if (result.ok) result.inputs = std::min(result.inputs, inputs);
         }

@@ -12,10 +12,16 @@ namespace zorv::test {
 struct SoakResult {
     bool ok = true;
     long inputs = 0;                  // inputs played
+    long inPits = 0;                  // inputs after which the hero was in a pit world
     std::string failure;              // what went wrong, with the input number
     std::vector<std::string> script;  // the lines played, for replaying
 };
 
-SoakResult RunSoak(std::uint32_t seed, long inputs);
+// Where the soak plays: from a new game in the tower, or (PitWorlds) at a quest stage
+// of 7 and later, sent through a gateway of floor 2 or 11 and sent back in whenever it
+// has been out of the pit worlds for a while.
+enum class SoakStart { NewGame, PitWorlds };
+
+SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start = SoakStart::NewGame);
 
 }  // namespace zorv::test
