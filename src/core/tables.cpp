@@ -888,6 +888,8 @@ TextTable Texts(const char* const (&list)[N], std::size_t count = N) {
 
 }  // namespace
 
+NumTable StartRegennerLife() { return Numbers(kRegennerLife); }
+
 void BuildNumberTables(GameState& s) {
     s.Defence = Numbers(kDefence);
     s.Initiative = Numbers(kInitiative);
@@ -913,7 +915,7 @@ void BuildNumberTables(GameState& s) {
     s.CrystalHitPoints = Numbers(kCrystalHitPoints);
     s.CrystalArmour = Numbers(kCrystalArmour);
 
-    s.RegennerLife = Numbers(kRegennerLife);
+    s.RegennerLife = StartRegennerLife();
     s.SulphurRegennerDefence = Numbers(kSulphurRegennerDefence);
     s.SulphurSalvoCount = Numbers(kSulphurSalvoCount);
     s.SulphurSalvoDamage = Numbers(kSulphurSalvoDamage);

@@ -10,6 +10,8 @@ namespace zorv {
 // The two random kind tables (HonchoJewelKind, WisdomRewardKind) are drawn by the
 // set-up itself and are not touched here.
 void BuildNumberTables(GameState& s);
+// The regenners' lives as the set-up gives them (the quest rewrites them later).
+NumTable StartRegennerLife();
 
 // Every name table: chips, entities, items, VIPs, jewels, ranks, tableau lines,
 // spells, research topics, directions and pit creature kinds.

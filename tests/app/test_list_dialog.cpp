@@ -222,20 +222,32 @@ TEST_F(Dialogs, HeldChipsListHandsOnTheChipName) {
 }
 
 TEST_F(Dialogs, LoadListsCloseTheirDialogWhateverTheLine) {
-    for (const char* line : {"      Quest save game 7:  x", "      Quest save game 12:  x", "  no number here"}) {
+    // A line that names a save closes the list and asks the load's question (answered
+    // here with Cancel); any other line only closes the list.
+    struct Case {
+        const char* caption;
+        const char* line;
+        const char* question;
+    } cases[] = {
+        {"Fail Safe information.", "      Quest save game 7:  x", "Quest LOAD Alert!"},
+        {"Fail Safe information.", "      Quest save game 12:  x", "Quest LOAD Alert!"},
+        {"Fail Safe information.", "  no number here", nullptr},
+        {"Dream information.", "  Alternate save game:  x", "Alternate LOAD Alert!"},
+        {"Dream information.", "        Day save game:  x", "Day LOAD Alert!"},
+        {"Dream information.", "      Quick save game:  x", "Quick LOAD Alert!"},
+        {"Dream information.", "", nullptr},
+    };
+    for (const Case& c : cases) {
         ui.windows.clear();
-        Answer(DialogAnswer::DoubleClick, line);
-        Show("Fail Safe information.", {line});
-        EXPECT_EQ(ui.windows.size(), 1u) << line;
-        EXPECT_TRUE(g.shownDialogs().empty()) << line;
-    }
-    for (const char* line :
-         {"  Alternate save game:  x", "        Day save game:  x", "      Quick save game:  x", ""}) {
-        ui.windows.clear();
-        Answer(DialogAnswer::DoubleClick, line);
-        Show("Dream information.", {line});
-        EXPECT_EQ(ui.windows.size(), 1u) << line;
-        EXPECT_TRUE(g.shownDialogs().empty()) << line;
+        Answer(DialogAnswer::DoubleClick, c.line);
+        Answer(DialogAnswer::Cancel);
+        Show(c.caption, {c.line});
+        ASSERT_EQ(ui.windows.size(), c.question ? 2u : 1u) << c.line;
+        if (c.question) {
+            EXPECT_EQ(ui.windows[1].caption, c.question) << c.line;
+        }
+        EXPECT_TRUE(g.shownDialogs().empty()) << c.line;
+        ui.dialogAnswers.clear();
     }
     // Called with no dialog open, and with lines too short to hold a number.
     EXPECT_NO_THROW(LoadFail(g, ""));

@@ -269,7 +269,8 @@ TEST(YouAreDead, LoadGameLeavesTheLabelsToTheLoad) {
     g.form["Label8"].caption = "old";
     w.ui.dialogAnswers.push_back(DialogAnswer{DialogAnswer::Button, "Load Game"});
     g.RunEvent([&] { YouAreDead(g); });
-    EXPECT_EQ(g.Cancel, 1);
+    ASSERT_FALSE(w.ui.windows.empty());
+    EXPECT_EQ(w.ui.windows.back().caption, "Dream information.") << "the list of the player's saves";
     EXPECT_EQ(g.form["Label1"].caption, "old");
     EXPECT_EQ(g.form["Label8"].caption, "old");
     EXPECT_EQ(g.CurrentFloor, 2) << "the world is re-created before the choice is acted on";

@@ -17,7 +17,8 @@ TEST(LoadLists, QuestSaveNumbers) {
     } cases[] = {
         {"      Quest save game 7:  12/03/2026 10:00:00", 7},
         {"      Quest save game 12:  12/03/2026 10:00:00", 12},
-        {"      Quest save game 0:", 0},
+        {"      Quest save game 0:", std::nullopt},
+        {"      Quest save game 00:", std::nullopt},
         {"      Quest save game 99:", 99},
         {"      Quest save game 7", std::nullopt},
         {"      Quest save game :", std::nullopt},

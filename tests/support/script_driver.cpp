@@ -1,7 +1,9 @@
 #include "support/script_driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -220,6 +222,37 @@ void ScriptDriver::PrintMap(std::ostream& out) {
     for (const auto& p : level.pictures()) out << "picture " << p.name << ' ' << p.x << ' ' << p.y << "\n";
 }
 
+// "YYYY-MM-DD HH:MM:SS", in local time.
+static std::time_t ParseClock(const std::string& text) {
+    std::tm t{};
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
+                    &t.tm_sec, &tail) != 6)
+        throw ScriptError("a clock is \"YYYY-MM-DD HH:MM:SS\": " + text);
+    t.tm_year -= 1900;
+    t.tm_mon -= 1;
+    t.tm_isdst = -1;
+    const std::time_t when = std::mktime(&t);
+    if (when == static_cast<std::time_t>(-1)) throw ScriptError("no such moment: " + text);
+    return when;
+}
+
+void ScriptDriver::MakeFile(const std::string& name, const std::string& text) {
+    const std::filesystem::path file(name);
+    if (name.empty() || file.has_parent_path() || name == "." || name == "..")
+        throw ScriptError("a file of the game folder is a plain name: " + name);
+    const auto path = game_->gameFolder / file;
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+        if (!out) throw ScriptError("cannot write " + name);
+    }
+    // Its time is the game's clock, so the lists that show it read the same every run.
+    std::error_code ec;
+    std::filesystem::last_write_time(
+        path, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(game_->Now())), ec);
+}
+
 static int KeyCodeOf(const std::string& name) {
     if (name == "Up") return KeyUp;
     if (name == "Down") return KeyDown;
@@ -332,6 +365,12 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
             throw ScriptError("unknown answer " + k);
         }
         ui_.dialogAnswers.push_back(a);
+    } else if (cmd == "clock") {
+        need(2);
+        g.fixedClock = ParseClock(TextOf(words[1]));
+    } else if (cmd == "file") {
+        need(2);
+        MakeFile(TextOf(words[1]), words.size() > 2 ? TextOf(words[2]) : std::string());
     } else if (cmd == "rnd") {
         need(2);
         for (std::size_t i = 1; i < words.size(); ++i) {

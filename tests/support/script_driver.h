@@ -42,6 +42,8 @@ private:
     void PrintField(const std::string& spec, std::ostream& out);
     void SetField(const std::string& spec, const std::string& value);
     void PrintMap(std::ostream& out);
+    // Puts a file of this name and text into the game folder, dated by the game's clock.
+    void MakeFile(const std::string& name, const std::string& text);
 
     ScriptedUi ui_;
     std::unique_ptr<Game> game_;
