@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "app/commands.h"
 #include "core/game.h"
@@ -74,6 +76,48 @@ void MainWindow::buildControls() {
         l->setTextFormat(Qt::PlainText);
         labels_[name] = l;
     }
+    // The controls that may be dragged or double-clicked: the message window (its
+    // page and its scroll bars) and the display lines.
+    for (QObject* part :
+         {static_cast<QObject*>(messages_->viewport()), static_cast<QObject*>(messages_->verticalScrollBar()),
+          static_cast<QObject*>(messages_->horizontalScrollBar())})
+        mouseParts_[part] = "Rtb1";
+    for (const char* name : {"Label1", "Label2"}) mouseParts_[labels_[name]] = name;
+    for (auto& [part, name] : mouseParts_) part->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    auto part = mouseParts_.find(watched);
+    if (!game_ || part == mouseParts_.end()) return QMainWindow::eventFilter(watched, e);
+    const std::string& name = part->second;
+    const Control* c = game_->form.find(name);
+    const bool draggable = c && c->dragMode == 1;
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            if (!draggable) break;
+            dragged_ = name;
+            return true;
+        case QEvent::MouseMove:
+            if (dragged_.empty()) break;
+            {
+                // The control's corner goes to the mouse, in the window's twips.
+                const QPoint at = area_->mapFromGlobal(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+                const std::string source = dragged_;
+                event([&] { Form_DragOver(*game_, source, at.x() * twips_, at.y() * twips_, 2); });
+            }
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (dragged_.empty()) break;
+            dragged_.clear();
+            return true;
+        case QEvent::MouseButtonDblClick:
+            if (draggable) return true;
+            if (name == "Label1") event([this] { Label1_DblClick(*game_); });
+            if (name == "Label2") event([this] { Label2_DblClick(*game_); });
+            break;
+        default: break;
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void MainWindow::buildMenus() {

@@ -34,6 +34,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The mouse on the message window and the display lines: a control set to be
+    // dragged follows the mouse about the window; otherwise the exits and VIPs lines
+    // answer their double-clicks.
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -51,6 +55,8 @@ private:
     std::map<std::string, QAction*> actions_;
     MessageView* messages_ = nullptr;
     int twips_ = 15;
+    std::map<QObject*, std::string> mouseParts_;  // the parts of the controls, by control
+    std::string dragged_;                         // the control being dragged, if any
 };
 
 }  // namespace zorv

@@ -253,6 +253,17 @@ void ScriptDriver::MakeFile(const std::string& name, const std::string& text) {
         path, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(game_->Now())), ec);
 }
 
+std::string ScriptDriver::InGameFolder(std::string text) const {
+    std::error_code ec;
+    const std::string folder = std::filesystem::absolute(game_->gameFolder, ec).string();
+    const std::string here = std::filesystem::current_path(ec).string();
+    for (const auto& [path, name] : {std::pair{folder, "GAME"}, std::pair{here, "HERE"}}) {
+        if (path.size() < 2) continue;
+        for (std::size_t at; (at = text.find(path)) != std::string::npos;) text.replace(at, path.size(), name);
+    }
+    return text;
+}
+
 static int KeyCodeOf(const std::string& name) {
     if (name == "Up") return KeyUp;
     if (name == "Down") return KeyDown;
@@ -417,8 +428,8 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
                     out << "msgbox " << Quote(w.caption) << ' ' << Quote(w.header) << "\n";
                     continue;
                 }
-                out << "dialog " << Quote(w.caption) << ' ' << Quote(w.header) << "\n";
-                for (const auto& l : w.lines) out << "  line " << Quote(l) << "\n";
+                out << "dialog " << Quote(w.caption) << ' ' << Quote(InGameFolder(w.header)) << "\n";
+                for (const auto& l : w.lines) out << "  line " << Quote(InGameFolder(l)) << "\n";
                 out << "  buttons";
                 for (const auto& b : w.buttons) out << ' ' << Quote(b);
                 out << "\n  answered " << w.answered << "\n";
@@ -428,6 +439,14 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
                 const PlayedSound& s = ui_.sounds[soundsPrinted_];
                 out << "sound " << Quote(s.file) << ' ' << (s.wait ? "wait" : "nowait") << "\n";
             }
+        } else if (what == "media") {
+            // The tune's commands and their answers; the game folder is written GAME.
+            for (; mediaPrinted_ < ui_.mediaCommands.size(); ++mediaPrinted_)
+                out << "media " << Quote(InGameFolder(ui_.mediaCommands[mediaPrinted_])) << ' '
+                    << ui_.mediaAnswers.at(mediaPrinted_) << "\n";
+        } else if (what == "programs") {
+            for (; programsPrinted_ < ui_.startedPrograms.size(); ++programsPrinted_)
+                out << "program " << Quote(InGameFolder(ui_.startedPrograms[programsPrinted_])) << "\n";
         } else if (what == "timers") {
             for (const auto& [name, t] : g.timers.all())
                 if (t.enabled) out << "timer " << name << ' ' << t.interval << "\n";

@@ -44,11 +44,16 @@ private:
     void PrintMap(std::ostream& out);
     // Puts a file of this name and text into the game folder, dated by the game's clock.
     void MakeFile(const std::string& name, const std::string& text);
+    // A text with the game folder written GAME and the current directory HERE, so that
+    // transcripts do not depend on where they are played.
+    std::string InGameFolder(std::string text) const;
 
     ScriptedUi ui_;
     std::unique_ptr<Game> game_;
     std::size_t windowsPrinted_ = 0;
     std::size_t soundsPrinted_ = 0;
+    std::size_t mediaPrinted_ = 0;
+    std::size_t programsPrinted_ = 0;
 };
 
 // Splits a script line into words; texts in double quotes (with \" and \\) are one word.
