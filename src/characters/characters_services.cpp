@@ -3,15 +3,9 @@
 
 namespace zorv {
 
-void MoveVips(Game&) {}
 void CheckVirus(Game&) {}
-void CheckItems(Game&) {}
-void CheckVips(Game&) {}
 void CheckTraps(Game&) {}
 void CheckCrows(Game&) {}
-void CheckTableaus(Game&) {}
-void CheckStamina(Game&, int) {}
-void CheckToadstool(Game&) {}
 void SpeakVips(Game&) {}
 void TakeItems(Game&) {}
 void PutItem(Game&, const std::string&) {}

@@ -347,6 +347,9 @@ TEST_P(TowerRule, ActsAsItsRuleSays) {
     w.Place(c.floor, 2, 2);
     w.Code(c.dir, c.code);
     c.prepare(g);
+    // The walkers' steps come first: Even Harbek, Glebb and the Dark Hemp Piper draw
+    // (Bocko and Zandu, far off the hero's floor, climb toward him without a draw).
+    for (int walker = 0; walker < 3; ++walker) g.rnd.Queue(0.0);
     g.rnd.Queue(0.1);  // a secret passage's sound: the first of its two
     const int moves = g.Flags(fl::MoveCount);
     const int wtw = g.Flags(fl::WalkThroughWalls);

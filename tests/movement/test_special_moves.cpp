@@ -155,7 +155,8 @@ TEST(CaveMove, ThroughTheGateARefusalStillRunsTheHeroChecks) {
     w.Place(28, 2, 2);
     w.Code(E, 98);
     g.Flags(fl::HighestFloor) = 3;
-    Queue(g, {0.2});
+    // The walkers' draws (Even Harbek, Glebb, the Dark Hemp Piper) come before the cave's.
+    Queue(g, {0.0, 0.0, 0.0, 0.2});
     w.Step(E);
     const auto t = w.Timeline();
     ASSERT_FALSE(t.empty());

@@ -1,0 +1,72 @@
+// The marks the room checks leave where the hero stands: one geometry for the floor map,
+// the zoom view and the pit sections, so an item, a tableau or a VIP lands in the same
+// cell of its room in every view and in the drawing grid that the next redraw reads.
+#include "characters/characters.h"
+#include "core/core.h"
+#include "pits/pits.h"
+#include "world/world.h"
+
+namespace zorv {
+
+namespace {
+
+// The zoom view is the floor map enlarged 1.6 times: an offset of 20 pixels is 32.
+constexpr int Zoomed(int d) { return d * grid::ZoomCellPixels / grid::CellPixels; }
+
+bool IsTowerRoom(int row, int col) { return row >= 0 && row <= 4 && col >= 0 && col <= 5; }
+
+// The top-left corner of the hero's room on the floor map (and, in a pit world, of his
+// square in the world's pixels less the world's offset): his marker stands 40 pixels in.
+int HereX(const Game& g) { return g.HeroX - grid::Centre.x; }
+int HereY(const Game& g) { return g.HeroY - grid::Centre.y; }
+
+}  // namespace
+
+void PaintHere(Game& g, RoomCell at, int v) {
+    Canvas& level = g.ui.canvas("Level");
+    if (InPitWorld(g)) {
+        // The map box shows the hero's road: his square within it is where to paint.
+        PaintTile(level, v, pit::SectionX(g.Flags(fl::HeroRoadCol), at.dx),
+                  pit::SectionY(g.Flags(fl::HeroRoadRow), at.dy));
+    } else if (g.ZoomView != 0) {
+        // Beside the walking sprite, which stands 64 pixels into the hero's room.
+        const int corner = Zoomed(grid::Centre.x);
+        PaintTile(level, v, g.ZoomHeroX - corner + Zoomed(at.dx), g.ZoomHeroY - corner + Zoomed(at.dy), true);
+    } else {
+        PaintTile(level, v, HereX(g) + at.dx, HereY(g) + at.dy);
+    }
+}
+
+bool RecordHere(Game& g, RoomCell at, int v) {
+    if (InPitWorld(g)) {
+        const int layer = pit::LayerOf(g.CurrentFloor);
+        return layer >= 0 && RecordPitTile(g, layer, HereX(g) + at.dx, HereY(g) + at.dy, v);
+    }
+    return RecordTile(g, g.CurrentFloor, HereX(g) + at.dx, HereY(g) + at.dy, v);
+}
+
+void MarkHere(Game& g, RoomCell at, int v) {
+    PaintHere(g, at, v);
+    RecordHere(g, at, v);
+}
+
+void PaintInRoom(Game& g, int row, int col, RoomCell at, int v) {
+    Canvas& level = g.ui.canvas("Level");
+    if (g.ZoomView != 0)
+        PaintTile(level, v, zoom::RoomsLeft + zoom::RoomPixels * col + Zoomed(at.dx) - g.Flags(fl::ZoomCameraX),
+                  zoom::RoomsTop + zoom::RoomPixels * row + Zoomed(at.dy) - g.Flags(fl::ZoomCameraY), true);
+    else
+        PaintTile(level, v, grid::RoomPixels * col + at.dx, grid::RoomPixels * row + at.dy);
+}
+
+bool RecordInRoom(GameState& s, int floor, int row, int col, RoomCell at, int v) {
+    if (!IsTowerRoom(row, col)) return false;
+    return RecordTile(s, floor, grid::RoomPixels * col + at.dx, grid::RoomPixels * row + at.dy, v);
+}
+
+int RecordedInRoom(const GameState& s, int floor, int row, int col, RoomCell at) {
+    if (!IsTowerRoom(row, col)) return 0;
+    return RecordedTile(s, floor, grid::RoomPixels * col + at.dx, grid::RoomPixels * row + at.dy);
+}
+
+}  // namespace zorv
