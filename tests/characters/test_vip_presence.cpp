@@ -18,6 +18,8 @@ std::string Here(const std::string& name) { return " ~   >>>>>>>>  " + name + " 
 
 const std::string VipTip = "Attention!| There is a Very Important Person (Vip) in this room !!!";
 const std::string ObjectTip = "Attention!| There is an Object in this room !!!";
+const std::string ZanduHelp = "Zandu and Wisdom Help| Zandu is a roaming VIP.";
+const std::string BockoHelp = "Bocko and Xtcy Chip Help| Bocko is a roaming VIP.";
 
 // Where the hero stands in these tests.
 enum Where { Tower, Sulphur, Crystal };
@@ -261,7 +263,7 @@ std::vector<TipCase> TipCases() {
         {"the first meeting of Zandu is his help page",
          {vip::Zandu},
          set({{fl::ZanduHelpShown, 0}, {fl::VipSpoken, 0}}),
-         {},
+         {ZanduHelp},
          {{fl::ZanduHelpShown, 1}}},
         {"the next meeting of Zandu: the VIP tip",
          {vip::Zandu},
@@ -271,7 +273,7 @@ std::vector<TipCase> TipCases() {
         {"the first meeting of Bocko is his help page",
          {vip::Bocko},
          set({{fl::BockoHelpShown, 0}, {fl::VipSpoken, 0}}),
-         {},
+         {BockoHelp},
          {{fl::BockoHelpShown, 1}}},
         {"one VIP tip for each VIP met, while no VIP has been spoken to",
          {vip::Morvo, vip::Sethric},

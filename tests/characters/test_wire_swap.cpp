@@ -103,9 +103,11 @@ TEST(WireSwap, ComesBeforeZandusHelpPage) {
     // Bocko's VIP tip, then the swap's line, then Zandu's help page instead of his tip.
     const auto t = w.Timeline();
     ASSERT_GE(t.size(), 2u);
-    EXPECT_EQ(t.back(), "msg " + AnotherDay);
+    EXPECT_EQ(t[t.size() - 2], "msg " + AnotherDay);
+    EXPECT_EQ(t.back(), "dialog Zandu and Wisdom Help| Zandu is a roaming VIP. @6,1,1");
     EXPECT_EQ(w.Dialogs(),
-              (std::vector<std::string>{"Attention!| There is a Very Important Person (Vip) in this room !!!"}));
+              (std::vector<std::string>{"Attention!| There is a Very Important Person (Vip) in this room !!!",
+                                        "Zandu and Wisdom Help| Zandu is a roaming VIP."}));
     EXPECT_EQ(w.g.Flags(fl::ZanduHelpShown), 1);
 }
 
