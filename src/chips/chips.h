@@ -36,5 +36,8 @@ void JewelChips(Game& g, const std::string& jstr);
 void CastSpell(Game& g, const std::string& jstr);
 void Activate402(Game& g, const std::string& jstr);
 void FlipChip(Game& g, const std::string& jstr);
+// Automatic combat: a = 0 offers and starts it (the strike command with one of its
+// items), a = 1 runs one automatic exchange (each AUTOKILL_T tick).
+void ActivateBoS(Game& g, int a);
 
 }  // namespace zorv

@@ -19,5 +19,6 @@ void JewelChips(Game& g, const std::string&) { g.UnloadDlg(); }
 void CastSpell(Game& g, const std::string&) { g.UnloadDlg(); }
 void Activate402(Game& g, const std::string&) { g.UnloadDlg(); }
 void FlipChip(Game& g, const std::string&) { g.UnloadDlg(); }
+void ActivateBoS(Game&, int) {}
 
 }  // namespace zorv

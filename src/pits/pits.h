@@ -180,6 +180,8 @@ void SulphurAttack(Game& g);
 void SulphurQuest(Game& g);
 void Regenner501(Game& g);
 void Sulphur501(Game& g);
+// The hero's strike at the pit entity of his square (the strike command in a pit world).
+void SulphurHit(Game& g);
 void Check501(Game& g, int& L);
 
 // --- The pit timers -------------------------------------------------------------------

@@ -12,6 +12,7 @@ void SulphurAttack(Game&) {}
 void SulphurQuest(Game&) {}
 void Regenner501(Game&) {}
 void Sulphur501(Game&) {}
+void SulphurHit(Game&) {}
 void Check501(Game&, int&) {}
 
 }  // namespace zorv
