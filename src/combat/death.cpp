@@ -22,6 +22,9 @@ void YouAreDead(Game& g) {
     g.HeroAlive = 0;
     for (const char* t : {"TRAP_T", "AMBIENCE_T", "CROW_T", "REGFIRE_T", "REGMOVE_T", "ZOOM_T", "SLASH_T"})
         if (g.timers.has(t)) g.timers.disable(t);
+    // Mended: automatic combat dies with the hero; its timer used to run on and fight
+    // in the world made anew.
+    if (g.timers.has("AUTOKILL_T")) g.timers.disable("AUTOKILL_T");
     // Mended: a glide cut short never arrives, so nothing would hand the entities their
     // turn back; the pending mark goes with it.
     g.ZoomMovePending = 0;

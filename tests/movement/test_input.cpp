@@ -721,7 +721,9 @@ TEST_F(InputTest, CompassCommandsWorkWithTheSpriteScrolledAwayMovesReset) {
     SetWays(Wall);
     g().ZoomHeroX = 900;
     g().HeroAlive = 0;
-    CompassClick(LeftButton, 48, 48);    // attack
+    CompassClick(LeftButton, 48, 48);  // attack
+    EXPECT_EQ(g().HeroAlive, -1);      // an accepted strike: he is alive as it begins
+    g().HeroAlive = 0;
     CompassClick(RightButton, 140, 10);  // Your Quest
     CompassClick(LeftButton, 110, 48);   // Zone
     for (const auto& m : g().form.messages) EXPECT_NE(m.text, " ~  Reset default scroll position ...");
