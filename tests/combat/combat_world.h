@@ -40,14 +40,11 @@ struct CombatWorld : QuietWorld {
         Clear();
     }
     // Entity (c, t) stands in the hero's room with this life, no jewels, jewel kind 0;
-    // the other copies of its type live on somewhere out of the way, so one kill is no
-    // genocide.
+    // the copies of its type still out of the world (floor 99) come alive there, out of
+    // the way, so one kill is no genocide.
     void Bring(int c, int t, int life) {
         for (int k = 0; k <= 6; ++k)
-            if (g.EntityLife(k, t) >= 9990 && k != c) {
-                g.EntityLife(k, t) = 5;
-                g.EntityFloor(k, t) = 99;
-            }
+            if (g.EntityFloor(k, t) == 99 && k != c) g.EntityLife(k, t) = 5;
         g.EntityFloor(c, t) = kFloor;
         g.EntityRow(c, t) = kRow;
         g.EntityCol(c, t) = kCol;
