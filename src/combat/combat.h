@@ -47,12 +47,10 @@ void DeathToRegenners(Game& g);
 void SulphurMould(Game& g);
 
 // The best-shot records: the highest damage of each attack category (0..10, 11 the
-// dingo, 15 the rabid dingo). BestShots adds the category's line (its label and its
-// record) to the list dialog being prepared; any other category adds nothing.
-void BestShots(Game& g, int c);
-// A strike of category c that dealt `damage`: when it beats the record, the record
-// becomes the damage and the "Best Shots Update" dialog shows the new line under the
-// writer's header. Returns whether it was a new record.
+// dingo, 15 the rabid dingo). A strike of category c that dealt `damage`: when it beats
+// the record, the record becomes the damage and the "Best Shots Update" dialog shows
+// the category's line (BestShots, menus/menus.h) under the writer's header. Returns
+// whether it was a new record.
 bool NewBestShot(Game& g, int c, int damage, const std::string& header);
 
 // The combat timers: the strike cooldown and automatic combat.

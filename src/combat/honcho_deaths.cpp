@@ -1,5 +1,6 @@
 // The deaths that pay rewards of their own: a head honcho (an attribute point, then a
 // chip or jewels) and a regenner of the pit worlds (Wisdom and Initiative).
+#include "chips/chips.h"
 #include "combat/combat.h"
 #include "combat/strikes.h"
 #include "core/core.h"
@@ -48,12 +49,10 @@ void DeathToHonchos(Game& g, int n) {
     const bool chance302 = g.Draw(100) < 16;
     if (chance302 && g.ChipLevels(chip::Xtcy302) < 8) {
         g.MessageText = "a bonus 302xtcy Personal Monitoring Chip.";
-        g.ChipLevels(chip::Total) = Sat16(g.ChipLevels(chip::Total) + 1);
-        g.ChipLevels(chip::Xtcy302) = Sat16(g.ChipLevels(chip::Xtcy302) + 1);
+        GrantChip(g, chip::Xtcy302);
     } else if (const bool chance301 = g.Draw(100) < 60; chance301 && g.ChipLevels(chip::Xtcy301) < 14) {
         g.MessageText = "a bonus 301xtcy Consciousness Reporting Chip.";
-        g.ChipLevels(chip::Total) = Sat16(g.ChipLevels(chip::Total) + 1);
-        g.ChipLevels(chip::Xtcy301) = Sat16(g.ChipLevels(chip::Xtcy301) + 1);
+        GrantChip(g, chip::Xtcy301);
     } else if (jewelled) {
         g.MessageText = "6 " + g.JewelNames(j);
         g.JewelCount(j) = Sat16(g.JewelCount(j) + 6);

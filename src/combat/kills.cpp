@@ -3,6 +3,7 @@
 // entity's jewels) left on the room's corpse spot. The pit kills' Lucky Mould too.
 #include <cmath>
 
+#include "chips/chips.h"
 #include "combat/combat.h"
 #include "combat/strikes.h"
 #include "core/core.h"
@@ -127,8 +128,7 @@ void SulphurMould(Game& g) {
     g.Stamina(11) = Sat16(g.Stamina(11) + 3LL * g.Flags(fl::WisdomLevel));
     // One of the chip types from 201xtcy to 704xtcy, each as likely.
     const int c = g.Draw(19) + chip::NameIndex(chip::Xtcy201);
-    g.ChipLevels(c + 1) = Sat16(g.ChipLevels(c + 1) + 1);
-    g.ChipLevels(chip::Total) = Sat16(g.ChipLevels(chip::Total) + 1);
+    GrantChip(g, c + 1);
     PlaySound(g, 0, 13);
     SPrompt(g, "");
     CPrompt(g, 11, " Your Lucky Mould has a Positive effect on " + g.ChipNames(c));

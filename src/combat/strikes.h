@@ -41,10 +41,8 @@ void CheckMould(Game& g);
 // floor's drawing grid.
 void PaintCorpseSpot(Game& g, int n);
 
-// --- The best-shot table -----------------------------------------------------------
-// The label of attack category c, or nothing for a category without a record.
-std::optional<const char*> BestShotLabel(int c);
-// The Flags element holding the record of category c, or nothing.
+// --- The best-shot records ---------------------------------------------------------
+// The Flags element holding the record of attack category c, or nothing.
 std::optional<int> BestShotElement(int c);
 
 }  // namespace zorv

@@ -442,13 +442,10 @@ TEST(HeroStrikes, EachMemberKeepsItsOwnCategory) {
     }
 }
 
-TEST(HeroStrikes, BestShotsLinesOfTheRecordTable) {
+TEST(HeroStrikes, TheBazookaAndThePitStrikeAnnounceTheirsTheSameWay) {
     CombatWorld w;
-    w.g.Flags(fl::DingoShotRecord) = 14;
     w.g.Flags(fl::BestShotRecord + 8) = 7;
-    for (int c : {11, 12, 8, 13, 14, 16, -1}) BestShots(w.g, c);
-    EXPECT_EQ(w.g.Dlg().lines, (std::vector<std::string>{" Dingo:   14", " Bazooka:   7"}));
-    // The bazooka and the pit strike announce theirs the same way, under their header.
+    w.g.Dlg().lines.push_back("half prepared");
     EXPECT_FALSE(NewBestShot(w.g, 8, 7, " Allright !!! Check Best Shots (Advanced menu), for a full list ..."));
     EXPECT_FALSE(NewBestShot(w.g, 12, 50, "x"));
     EXPECT_TRUE(NewBestShot(w.g, 8, 8, " Allright !!! Check Best Shots (Advanced menu), for a full list ..."));
