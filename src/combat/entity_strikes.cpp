@@ -41,8 +41,7 @@ std::string StrikeLine(Game& g, int i, int X) {
     // Mended: a name outside the table (a wave the tables do not hold) leaves the
     // creature unnamed instead of reading past the names.
     const int name = X + 11 * g.Flags(fl::EntityWave);
-    if (g.Initiative(X) <= hero && X < 10 && name >= 0 && name < g.EntityNames.size() &&
-        i < g.EntityAdjectives.size())
+    if (g.Initiative(X) <= hero && X < 10 && name >= 0 && name < g.EntityNames.size() && i < g.EntityAdjectives.size())
         return "The " + g.EntityAdjectives(i) + g.EntityNames(name) + " strikes ...";
     return Venom;
 }

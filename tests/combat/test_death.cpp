@@ -16,9 +16,9 @@ const char* const Banner = "$$!$@$%*&$_$@)$$($$_$$(*&_$$%$*_!&$&$(*$$@_&)$$!_$*&
 
 TEST(Death, StopsThePlacesTimersAndAutomaticCombatButNotTheCooldown) {
     CombatWorld w;
-    const char* stopped[] = {"TRAP_T",     "CROW_T",     "REGFIRE_T", "REGMOVE_T", "ZOOM_T",    "SLASH_T",
-                             "AUTOKILL_T", "ENTREGEN_T", "ENTMOVE_T", "XTCY110_T", "OXYGEN_T",  "ROUND_T",
-                             "BAZOOKA_T",  "RADIATION_T"};
+    const char* stopped[] = {"TRAP_T",   "CROW_T",     "REGFIRE_T",  "REGMOVE_T",  "ZOOM_T",
+                             "SLASH_T",  "AUTOKILL_T", "ENTREGEN_T", "ENTMOVE_T",  "XTCY110_T",
+                             "OXYGEN_T", "ROUND_T",    "BAZOOKA_T",  "RADIATION_T"};
     for (const char* t : stopped) w.g.timers.enable(t, 1000);
     w.g.timers.enable("STRIKE_T", 600);
     w.Run([&] { YouAreDead(w.g); });
@@ -35,13 +35,16 @@ TEST(Death, RestartLeavesAFreshWorldWithItsLabels) {
     w.g.form["Label1"].caption = "old exits";
     w.Run([&] { YouAreDead(w.g); });
     const auto t = w.Timeline();
-    const std::vector<std::string> expected = {
-        Sound(2),         "dialog Death Roll| Please don't go! Try again!! Yay!!! @30,1,4",
-        Msg(""),          Msg(""),
-        Msg(Banner),      Msg(Banner),
-        Msg(Banner),      Msg(""),
-        Msg(">>>>>>>> You have been recreated by the gods ..."),
-        Msg("")};
+    const std::vector<std::string> expected = {Sound(2),
+                                               "dialog Death Roll| Please don't go! Try again!! Yay!!! @30,1,4",
+                                               Msg(""),
+                                               Msg(""),
+                                               Msg(Banner),
+                                               Msg(Banner),
+                                               Msg(Banner),
+                                               Msg(""),
+                                               Msg(">>>>>>>> You have been recreated by the gods ..."),
+                                               Msg("")};
     ASSERT_GE(t.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(t.end() - static_cast<long>(expected.size()) + 2, t.end()),
               std::vector<std::string>(expected.begin() + 2, expected.end()));
@@ -136,8 +139,9 @@ TEST(Death, TimersThatFightWaitForTheExchangeToEnd) {
     const auto t = w.Timeline();
     ASSERT_EQ(std::count(t.begin(), t.end(), "crow"), 1) << "one held tick per timer";
     EXPECT_EQ(t.back(), "crow") << "delivered once the exchange is over";
-    EXPECT_TRUE(std::count(t.begin(), t.end(), "dialog Best Shots Update| Check your Best Shots under the Advanced "
-                                               "pull-down menu ... @5,2,2"));
+    EXPECT_TRUE(std::count(t.begin(), t.end(),
+                           "dialog Best Shots Update| Check your Best Shots under the Advanced "
+                           "pull-down menu ... @5,2,2"));
 }
 
 TEST(Death, AHeldTickDiesWithTheHero) {

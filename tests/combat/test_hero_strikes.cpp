@@ -199,33 +199,33 @@ TEST_P(DingoTable, BitesAsTheRollsSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DingoTable,
-    ::testing::Values(
-        StrikeCase{"MissOnTheThresholdWithNoAccuracy",
-                   [](Game& g) { g.Flags(fl::RightHandAccuracy) = 50; },
-                   {Roll(10, 100)},
-                   {Msg(Canine), Msg(Laughing)},
-                   50},
-        StrikeCase{"PlainBite",
-                   Nothing,
-                   {0.99, Roll(3, 5), 0.0, Roll(10, 100)},
-                   {Msg(Canine), Sound(52), Msg("    The dog rips a SMALL wound into the creature!")},
-                   47},
-        StrikeCase{"Rabid",
-                   Nothing,
-                   {0.99, Roll(3, 5), 0.0, Roll(9, 100), Roll(1, 5)},
-                   {Msg("Your furry feral friend goes absolutely RABID ..."), Sound(52), Sound(52),
-                    Msg("    Rabidly, the hound chews a MEDIUM chunk out of the enemy!")},
-                   46},
-        StrikeCase{"WooferAtNoDamage",
-                   [](Game& g) { g.Armour(1) = 5; },
-                   {0.99, Roll(3, 5), 0.99, 0.99},
-                   {Msg(Canine), Msg("    The woofer pierces its defence but does NOT cause damage ...")},
-                   50},
-        StrikeCase{"Xtcy303LevelSixTellsTheNumber",
-                   [](Game& g) { g.ChipLevels(chip::Xtcy303) = 6; },
-                   {0.99, Roll(4, 5), 0.0, 0.99},
-                   {Msg(Canine), Sound(52), Msg("    303xtcy (Drs) L6: The Dingo RIPS 4 damage points ...")},
-                   46}),
+    ::testing::Values(StrikeCase{"MissOnTheThresholdWithNoAccuracy",
+                                 [](Game& g) { g.Flags(fl::RightHandAccuracy) = 50; },
+                                 {Roll(10, 100)},
+                                 {Msg(Canine), Msg(Laughing)},
+                                 50},
+                      StrikeCase{"PlainBite",
+                                 Nothing,
+                                 {0.99, Roll(3, 5), 0.0, Roll(10, 100)},
+                                 {Msg(Canine), Sound(52), Msg("    The dog rips a SMALL wound into the creature!")},
+                                 47},
+                      StrikeCase{"Rabid",
+                                 Nothing,
+                                 {0.99, Roll(3, 5), 0.0, Roll(9, 100), Roll(1, 5)},
+                                 {Msg("Your furry feral friend goes absolutely RABID ..."), Sound(52), Sound(52),
+                                  Msg("    Rabidly, the hound chews a MEDIUM chunk out of the enemy!")},
+                                 46},
+                      StrikeCase{"WooferAtNoDamage",
+                                 [](Game& g) { g.Armour(1) = 5; },
+                                 {0.99, Roll(3, 5), 0.99, 0.99},
+                                 {Msg(Canine), Msg("    The woofer pierces its defence but does NOT cause damage ...")},
+                                 50},
+                      StrikeCase{
+                          "Xtcy303LevelSixTellsTheNumber",
+                          [](Game& g) { g.ChipLevels(chip::Xtcy303) = 6; },
+                          {0.99, Roll(4, 5), 0.0, 0.99},
+                          {Msg(Canine), Sound(52), Msg("    303xtcy (Drs) L6: The Dingo RIPS 4 damage points ...")},
+                          46}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeroStrikes, DamageWordBands) {
@@ -245,8 +245,8 @@ TEST(HeroStrikes, DamageWordBands) {
     const char* L4 = "   Velisse Grendix! You ELECTROCUTE the BEZARQUIL outta IT!";
     const char* D1 = "    The dog rips a SMALL wound into the creature!";
     const char* D2 = "    Rabidly, the hound chews a MEDIUM chunk out of the enemy!";
-    const Band bands[] = {{1, R1, L1, D1},  {3, R1, L1, D1},  {4, R2, L2, D2},  {6, R2, L2, D2},  {7, R2, L3, D2},
-                          {8, R3, L3, D2},  {10, R3, L3, D2}, {11, R3, L4, D2}, {12, R4, L4, D2}, {30, R4, L4, D2}};
+    const Band bands[] = {{1, R1, L1, D1}, {3, R1, L1, D1},  {4, R2, L2, D2},  {6, R2, L2, D2},  {7, R2, L3, D2},
+                          {8, R3, L3, D2}, {10, R3, L3, D2}, {11, R3, L4, D2}, {12, R4, L4, D2}, {30, R4, L4, D2}};
     for (const Band& b : bands) {
         SCOPED_TRACE("damage " + std::to_string(b.damage));
         CombatWorld w;

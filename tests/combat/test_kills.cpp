@@ -146,8 +146,8 @@ TEST(Kills, TheLuckyMouldsGifts) {
         w.Run([&] { CheckMould(w.g); });
         EXPECT_EQ(gifts[k].read(w.g), before + gifts[k].gain);
         const std::string line = std::string(" Your Lucky Mould has a Positive effect on ") + gifts[k].word;
-        EXPECT_EQ(w.Timeline(),
-                  (std::vector<std::string>{Sound(13), Msg(""), Msg(line), Dialog("Lucky Mould", " You're the Best!")}));
+        EXPECT_EQ(w.Timeline(), (std::vector<std::string>{Sound(13), Msg(""), Msg(line),
+                                                          Dialog("Lucky Mould", " You're the Best!")}));
         EXPECT_EQ(w.ui.windows[0].lines, std::vector<std::string>{line});
         EXPECT_FALSE(w.ui.lastStyled);
         EXPECT_FALSE(w.ui.sounds[0].wait);
@@ -162,8 +162,8 @@ TEST(Kills, TheLuckyMouldsGate) {
         bool gift;
     };
     // 0.08 is Int(.. * 13) = 1, a miss, but Int(.. * 12) = 0 with the mould's luck.
-    for (Row r : {Row{true, 0, 0.0, true}, Row{true, 0, 0.08, false}, Row{true, 1, 0.08, true}, Row{false, 0, 0.0, false},
-                  Row{false, 1, 0.0, false}}) {
+    for (Row r : {Row{true, 0, 0.0, true}, Row{true, 0, 0.08, false}, Row{true, 1, 0.08, true},
+                  Row{false, 0, 0.0, false}, Row{false, 1, 0.0, false}}) {
         CombatWorld w;
         w.Bring(0, 3, 0);
         if (r.carried) w.g.ItemLoc(item::LuckyMould) = 99;
@@ -194,10 +194,11 @@ TEST(Kills, ThePitMouldGivesAChipAndRelief) {
         EXPECT_EQ(w.g.ChipLevels(r.element), 1);
         EXPECT_EQ(w.g.ChipLevels(chip::Total), total + 1);
         EXPECT_EQ(w.Timeline(),
-                  (std::vector<std::string>{
-                      Sound(13), Msg(""), Msg(std::string(" Your Lucky Mould has a Positive effect on ") + r.chip),
-                      Dialog("Lucky Mould", " You're the Best ...  Temporary Stamina relief!")}));
-        EXPECT_EQ(w.ui.windows[0].lines, std::vector<std::string>{std::string(" You have gained a ") + r.chip + " chip !!!"});
+                  (std::vector<std::string>{Sound(13), Msg(""),
+                                            Msg(std::string(" Your Lucky Mould has a Positive effect on ") + r.chip),
+                                            Dialog("Lucky Mould", " You're the Best ...  Temporary Stamina relief!")}));
+        EXPECT_EQ(w.ui.windows[0].lines,
+                  std::vector<std::string>{std::string(" You have gained a ") + r.chip + " chip !!!"});
     }
     // One in 25, one in 24 with the mould's luck; nothing without the mould.
     for (auto [carried, luck, chance, gift] :
@@ -222,14 +223,38 @@ TEST(HonchoDeaths, RewardThenBonus) {
         std::string receive;
     };
     const std::vector<Row> rows = {
-        {0, 0, {Roll(15, 100)}, 0, 0, "BAZOOKA accuracy! This enhances your Accuracy ...", fl::BazookaAccuracyBonus,
+        {0,
+         0,
+         {Roll(15, 100)},
+         0,
+         0,
+         "BAZOOKA accuracy! This enhances your Accuracy ...",
+         fl::BazookaAccuracyBonus,
          "a bonus 302xtcy Personal Monitoring Chip."},
-        {35, 1, {Roll(16, 100), Roll(59, 100)}, 0, 0, "RIGHT HAND accuracy! This enhances your Accuracy ...",
-         fl::RightHandAccuracyBonus, "a bonus 301xtcy Consciousness Reporting Chip."},
-        {7, 2, {Roll(16, 100), Roll(60, 100)}, 0, 0, "LEFT HAND accuracy! This enhances your Accuracy ...",
-         fl::LeftHandAccuracyBonus, "6 "},
+        {35,
+         1,
+         {Roll(16, 100), Roll(59, 100)},
+         0,
+         0,
+         "RIGHT HAND accuracy! This enhances your Accuracy ...",
+         fl::RightHandAccuracyBonus,
+         "a bonus 301xtcy Consciousness Reporting Chip."},
+        {7,
+         2,
+         {Roll(16, 100), Roll(60, 100)},
+         0,
+         0,
+         "LEFT HAND accuracy! This enhances your Accuracy ...",
+         fl::LeftHandAccuracyBonus,
+         "6 "},
         // With 8 302xtcy chips its chance is still drawn before the 301xtcy chance.
-        {12, 3, {0.0, 0.0}, 8, 0, "THROB point! This enhances your Right Hand ...", fl::Throb,
+        {12,
+         3,
+         {0.0, 0.0},
+         8,
+         0,
+         "THROB point! This enhances your Right Hand ...",
+         fl::Throb,
          "a bonus 301xtcy Consciousness Reporting Chip."},
         {20, 4, {0.0, 0.0}, 8, 14, "SOULSUCKAGE point! This increases your Souls ...", fl::Soulsuckage, "6 "},
         {30, 5, {0.0, 0.0}, 9, 20, "CRACKLE point! This enhances your Left Hand ...", fl::Crackle, "6 "},

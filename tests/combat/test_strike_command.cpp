@@ -93,9 +93,11 @@ TEST(StrikeCommand, Refusals) {
          2, caves},
         {"caves floor 40", [](CombatWorld& w) { w.Place(40, kRow, kCol); }, 1, caves},
         {"the Blood of Sethric starts automatic combat",
-         [](CombatWorld& w) { w.g.ItemLoc(item::BloodOfSethric) = 99; }, 2, {}},
-        {"automatic combat refuses the left button",
-         [](CombatWorld& w) { w.g.timers.enable("AUTOKILL_T", 1000); }, 1, autokill},
+         [](CombatWorld& w) { w.g.ItemLoc(item::BloodOfSethric) = 99; },
+         2,
+         {}},
+        {"automatic combat refuses the left button", [](CombatWorld& w) { w.g.timers.enable("AUTOKILL_T", 1000); }, 1,
+         autokill},
         {"automatic combat refuses K", [](CombatWorld& w) { w.g.timers.enable("AUTOKILL_T", 1000); }, 3, autokill},
         {"three corpses", threeCorpses, 3, corpses},
     };
@@ -177,8 +179,7 @@ TEST(Attack, AnEntityAsQuickAsTheHeroStrikesFirst) {
     // Its strike misses, then the hero's right hand misses.
     w.Draws({0.0, 0.99, 0.0});
     w.Run([&] { AttackEntity(w.g, 3); });
-    EXPECT_EQ(w.Timeline(),
-              (std::vector<std::string>{Msg(""), Msg(Venom), Msg(Fended), Msg(Fists), Msg(Laughing)}));
+    EXPECT_EQ(w.Timeline(), (std::vector<std::string>{Msg(""), Msg(Venom), Msg(Fended), Msg(Fists), Msg(Laughing)}));
     EXPECT_EQ(w.PaintedAt(HeroX, SpotY), "Zorv600 70");
     EXPECT_EQ(w.g.rnd.Queued(), 0u);
 }
@@ -208,9 +209,8 @@ TEST(Attack, TheHerosThreeWeaponsInOrder) {
     w.Run([&] { AttackEntity(w.g, 3); });
     EXPECT_EQ(w.Timeline(),
               (std::vector<std::string>{Msg(""), Msg(Fists), Msg(Laughing), Msg(Venom), Msg(Fended),
-                                        Msg("You lunge with your Left Hand weapon at your opponent ..."),
-                                        Msg(Laughing), Msg("The Canine jumps, teeth a nashing and a slobbering ..."),
-                                        Msg(Laughing)}));
+                                        Msg("You lunge with your Left Hand weapon at your opponent ..."), Msg(Laughing),
+                                        Msg("The Canine jumps, teeth a nashing and a slobbering ..."), Msg(Laughing)}));
     EXPECT_EQ(w.g.rnd.Queued(), 0u);
 }
 
@@ -220,9 +220,8 @@ TEST(Attack, TheEmptyLineComesBeforeTheFirstEntityOnly) {
     w.Bring(1, 1, 20);
     w.Draws({0.0, 0.99, 0.0, 0.0, 0.99, 0.0});
     w.Run([&] { AttackEntity(w.g, 3); });
-    EXPECT_EQ(w.Timeline(),
-              (std::vector<std::string>{Msg(""), Msg(Venom), Msg(Fended), Msg(Fists), Msg(Laughing), Msg(Venom),
-                                        Msg(Fended), Msg(Fists), Msg(Laughing)}));
+    EXPECT_EQ(w.Timeline(), (std::vector<std::string>{Msg(""), Msg(Venom), Msg(Fended), Msg(Fists), Msg(Laughing),
+                                                      Msg(Venom), Msg(Fended), Msg(Fists), Msg(Laughing)}));
 }
 
 TEST(Attack, TheHerosDeathEndsTheExchange) {

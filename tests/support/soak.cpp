@@ -53,6 +53,41 @@ std::string CheckInvariants(Game& g, ScriptedUi& ui) {
     return why.str();
 }
 
+// After an input in which the hero died: no window is left open, and the world is a
+// fresh one, unless a save was (maybe) loaded from the list that "Load Game" opens.
+std::string CheckAfterDeath(Game& g, const std::vector<ShownWindow>& windows, std::size_t from) {
+    std::size_t death = windows.size();
+    for (std::size_t i = from; i < windows.size(); ++i)
+        if (!windows[i].messageBox && windows[i].caption == "Death Roll") death = i;
+    if (death == windows.size()) return "";
+    std::ostringstream why;
+    if (g.timers.modalDepth() != 0 || !g.shownDialogs().empty()) why << "a window was left open after a death; ";
+    for (std::size_t i = death + 1; i < windows.size(); ++i)
+        if (windows[i].answered.rfind("dbl", 0) == 0) return why.str();
+    if (InPitWorld(g) || g.CurrentFloor != 2 || g.HeroRow != 3 || g.HeroCol != 0)
+        why << "the hero of the new world is not in the start room; ";
+    if (g.Flags(fl::MoveCount) != 0 || g.Flags(fl::QuestNumber) != 0) why << "the new world has a past; ";
+    for (int t = 0; t <= 10; ++t)
+        if (g.KillsByType(t) != 0) why << "the new world remembers kills; ";
+    for (const char* t : {"TRAP_T", "CROW_T", "REGFIRE_T", "REGMOVE_T", "ZOOM_T", "SLASH_T", "AUTOKILL_T", "OXYGEN_T",
+                          "RADIATION_T", "ENTREGEN_T", "ENTMOVE_T", "ROUND_T"})
+        if (g.timers.enabled(t)) why << t << " runs on after the death; ";
+    return why.str();
+}
+
+// Combat in play: a live tower entity comes into the hero's room (sometimes with him
+// low on stamina) and he strikes at it.
+std::vector<std::string> CombatSetUp(std::mt19937& rng, Game& g) {
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const std::string e = "(" + std::to_string(pick(7)) + "," + std::to_string(pick(11)) + ") ";
+    std::vector<std::string> lines = {
+        "set EntityFloor" + e + std::to_string(g.CurrentFloor), "set EntityRow" + e + std::to_string(g.HeroRow),
+        "set EntityCol" + e + std::to_string(g.HeroCol), "set EntityLife" + e + std::to_string(1 + pick(60))};
+    if (pick(2) == 0) lines.push_back("set Stamina(11) " + std::to_string(1 + pick(10)));
+    lines.push_back("key K");
+    return lines;
+}
+
 std::string RandomInput(std::mt19937& rng, Game& g) {
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     const int kind = pick(100);
@@ -166,6 +201,7 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
         bool checking = true;
         auto play = [&](const std::string& line) -> bool {
             result.script.push_back(line);
+            const std::size_t shown = driver.ui().windows.size();
             try {
                 driver.Execute(line, sink);
             } catch (const NotAvailable&) {
@@ -177,7 +213,8 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
             }
             sink.str("");
             if (!started || !checking) return true;
-            const std::string broken = CheckInvariants(driver.game(), driver.ui());
+            const std::string broken = CheckInvariants(driver.game(), driver.ui()) +
+                                       CheckAfterDeath(driver.game(), driver.ui().windows, shown);
             if (!broken.empty()) {
                 result.ok = false;
                 result.failure = "input " + std::to_string(result.inputs) + " (" + line + "): " + broken;
@@ -188,19 +225,23 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
         if (play("login \"Soak\" \"\"") && play("start")) {
             started = true;
             // Into the pit worlds (again, once the hero has been out of them a while).
-            auto setUp = [&] {
-                const auto lines = PitSetUp(rng);
+            auto playSetUp = [&](const std::vector<std::string>& lines) {
                 checking = false;
                 for (std::size_t i = 0; i + 1 < lines.size(); ++i)
                     if (!play(lines[i])) return false;
                 checking = true;
                 return play(lines.back());
             };
+            auto setUp = [&] { return playSetUp(PitSetUp(rng)); };
             bool ok = start != SoakStart::PitWorlds || setUp();
             for (result.inputs = 1; ok && result.inputs <= inputs; ++result.inputs) {
                 if (driver.game().ended || driver.ui().programEnded) break;
                 if (start == SoakStart::PitWorlds && !InPitWorld(driver.game()) && rng() % 40 == 0 && !setUp()) break;
-                if (!play(RandomInput(rng, driver.game()))) break;
+                if (rng() % 40 == 0) {
+                    if (!playSetUp(CombatSetUp(rng, driver.game()))) break;
+                } else if (!play(RandomInput(rng, driver.game()))) {
+                    break;
+                }
                 if (InPitWorld(driver.game())) ++result.inPits;
             }
             if (result.ok) result.inputs = std::min(result.inputs, inputs);
