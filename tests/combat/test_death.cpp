@@ -69,7 +69,8 @@ TEST(Death, LoadGameOpensTheSavedGamesOverAFreshWorld) {
     w.g.form["Label1"].caption = "old exits";
     w.ui.dialogAnswers.push_back(DialogAnswer{DialogAnswer::Cancel, ""});
     w.Run([&] { YouAreDead(w.g); });
-    EXPECT_EQ(w.g.Cancel, 1);
+    ASSERT_EQ(w.ui.windows.size(), 2u);
+    EXPECT_EQ(w.ui.windows[1].caption, "Dream information.");
     EXPECT_EQ(w.g.Flags(fl::MoveCount), 0) << "the world is made anew before the list";
     EXPECT_NE(w.g.form["Label1"].caption, " Exits: This display requires 201xtcy chips from Bocko ...");
     EXPECT_EQ(w.g.timers.modalDepth(), 0);

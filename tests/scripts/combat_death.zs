@@ -27,8 +27,20 @@ print HeroRow
 print HeroCol
 print Stamina(11)
 print EntityFloor(0,1)
-# The new world's hero meets another one in his start room and tries to walk away:
-# it is quicker than his agility, and strikes him down as he goes.
+# The new world's hero takes a step south, makes a quick save and walks back.
+clock "2026-03-01 10:00:00"
+key Down
+settle
+menu mnuFileNew
+key Up
+settle
+print messages 4
+print dialogs
+print sounds
+print Flags(17)
+# He meets another one in his start room and tries to walk away: it is quicker than
+# his agility, and strikes him down as he goes. Load Game opens his saves, and the
+# quick save is loaded.
 set Stamina(11) 1
 set EntityFloor(0,1) 2
 set EntityRow(0,1) 3
@@ -36,9 +48,10 @@ set EntityCol(0,1) 0
 set EntityLife(0,1) 5
 rnd 0.9 0.99 0.99 0.75 0.0
 answer cancel
+answer dbl "Quick"
 key Up
 settle
-print messages 12
+print messages 16
 print dialogs
 print sounds
 print HeroAlive

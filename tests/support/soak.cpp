@@ -224,7 +224,7 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
         };
         if (play("login \"Soak\" \"\"") && play("start")) {
             started = true;
-            // Into the pit worlds (again, once the hero has been out of them a while).
+            // A set-up: its lines are checked only as a whole.
             auto playSetUp = [&](const std::vector<std::string>& lines) {
                 checking = false;
                 for (std::size_t i = 0; i + 1 < lines.size(); ++i)
@@ -232,6 +232,7 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
                 checking = true;
                 return play(lines.back());
             };
+            // Into the pit worlds (again, once the hero has been out of them a while).
             auto setUp = [&] { return playSetUp(PitSetUp(rng)); };
             bool ok = start != SoakStart::PitWorlds || setUp();
             for (result.inputs = 1; ok && result.inputs <= inputs; ++result.inputs) {
