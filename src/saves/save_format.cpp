@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/flags.h"
+#include "pits/pits.h"
 
 namespace zorv {
 
@@ -167,8 +168,8 @@ private:
         const bool last = item_ + 1 == items_;
         if (q == lineEnd_) {
             if (!last)
-                throw Refused{{line_, "the line holds " + std::to_string(item_ + 1) + " items where " +
-                                          std::to_string(items_) + " belong"}};
+                throw Refused{{line_, "the line holds " + std::to_string(item_ + 1) + (item_ == 0 ? " item" : " items") +
+                                          " where " + std::to_string(items_) + " belong"}};
         } else if (*q == ',') {
             if (last)
                 throw Refused{{line_, "the line holds more than the " + std::to_string(items_) + " items that belong"}};
@@ -265,6 +266,9 @@ std::optional<SaveFault> CheckSavedGame(const GameState& s) {
     Checker c(s);
     const bool pits = s.Flags(fl::InPits) == -1;
     c.Flag(fl::InPits, "InPits", -1, 0);
+    c.Flag(fl::PitRoad, "PitRoad", 0, 7);
+    c.Flag(fl::HeroRoadRow, "HeroRoadRow", 0, 4);
+    c.Flag(fl::HeroRoadCol, "HeroRoadCol", 0, 5);
     if (pits) {
         if (s.CurrentFloor != 2 && s.CurrentFloor != 11)
             c.Refuse(FileLine(2, 0), 1,
@@ -273,14 +277,15 @@ std::optional<SaveFault> CheckSavedGame(const GameState& s) {
         c.Place(3, "HeroCol", s.HeroCol, -6, 11, "outside the pit worlds' columns -6 to 11");
         if (s.HeroRow >= 0 && s.HeroRow <= 4 && s.HeroCol >= 0 && s.HeroCol <= 5)
             c.Refuse(FileLine(2, 0), 2, "the hero is in a pit world but in a room of the tower, on no road");
+        if (!HeroOnRoad(s))
+            c.Refuse(FileLine(9, fl::PitRoad / 20), fl::PitRoad % 20 + 1,
+                     "the hero's road and place on it (PitRoad, HeroRoadRow, HeroRoadCol) do not agree with his "
+                     "square");
     } else {
         c.Place(1, "CurrentFloor", s.CurrentFloor, 0, 53, "not a floor of the tower (0 to 53)");
         c.Place(2, "HeroRow", s.HeroRow, 0, 4, "not a row of the tower's rooms (0 to 4)");
         c.Place(3, "HeroCol", s.HeroCol, 0, 5, "not a column of the tower's rooms (0 to 5)");
     }
-    c.Flag(fl::PitRoad, "PitRoad", 0, 7);
-    c.Flag(fl::HeroRoadRow, "HeroRoadRow", 0, 4);
-    c.Flag(fl::HeroRoadCol, "HeroRoadCol", 0, 5);
     c.Flag(fl::WisdomLevel, "WisdomLevel", 0, 71);
     c.Flag(fl::ResearchDone, "ResearchDone", 0, 9);
     c.Flag(fl::BockoChip1, "BockoChip1", 0, 31);
