@@ -168,8 +168,9 @@ private:
         const bool last = item_ + 1 == items_;
         if (q == lineEnd_) {
             if (!last)
-                throw Refused{{line_, "the line holds " + std::to_string(item_ + 1) + (item_ == 0 ? " item" : " items") +
-                                          " where " + std::to_string(items_) + " belong"}};
+                throw Refused{{line_, "the line holds " + std::to_string(item_ + 1) +
+                                          (item_ == 0 ? " item" : " items") + " where " + std::to_string(items_) +
+                                          " belong"}};
         } else if (*q == ',') {
             if (last)
                 throw Refused{{line_, "the line holds more than the " + std::to_string(items_) + " items that belong"}};

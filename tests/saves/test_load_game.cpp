@@ -191,9 +191,9 @@ TEST_F(LoadGameTest, AFolderOrAHugeFileOfTheSavesNameIsNoSave) {
 TEST_F(LoadGameTest, TheTimersFollowTheLoadedGame) {
     struct Case {
         const char* what;
-        std::function<void(Game&)> saved;    // the game as it is saved
-        std::vector<const char*> running;    // the timers running when it is loaded
-        std::map<std::string, int> expect;   // the timers of these names after the load
+        std::function<void(Game&)> saved;   // the game as it is saved
+        std::vector<const char*> running;   // the timers running when it is loaded
+        std::map<std::string, int> expect;  // the timers of these names after the load
     } cases[] = {
         {"the Crow Lord's hunt", [](Game& g) { g.Flags(fl::CrowLordStage) = 3; }, {}, {{"CROW_T", 500}}},
         {"no hunt in the loaded game", [](Game& g) { g.Flags(fl::CrowLordStage) = 2; }, {"CROW_T"}, {{"CROW_T", 0}}},
@@ -215,10 +215,14 @@ TEST_F(LoadGameTest, TheTimersFollowTheLoadedGame) {
          },
          {},
          {{"REGFIRE_T", 10000}, {"REGMOVE_T", 20000}}},
-        {"another floor", [](Game& g) { g.Flags(fl::QuestNumber) = 8; }, {"REGFIRE_T", "REGMOVE_T"},
+        {"another floor",
+         [](Game& g) { g.Flags(fl::QuestNumber) = 8; },
+         {"REGFIRE_T", "REGMOVE_T"},
          {{"REGFIRE_T", 0}, {"REGMOVE_T", 0}}},
         {"automatic combat", [](Game&) {}, {"AUTOKILL_T", "SLASH_T"}, {{"AUTOKILL_T", 0}, {"SLASH_T", 0}}},
-        {"a tower game loaded from a pit world", [](Game&) {}, {"ENTMOVE_T", "ROUND_T", "OXYGEN_T"},
+        {"a tower game loaded from a pit world",
+         [](Game&) {},
+         {"ENTMOVE_T", "ROUND_T", "OXYGEN_T"},
          {{"ENTMOVE_T", 0}, {"ROUND_T", 0}, {"OXYGEN_T", 0}}},
         {"a game saved in a pit world",
          [](Game& g) {

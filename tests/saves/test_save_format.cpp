@@ -12,8 +12,8 @@
 #include <type_traits>
 
 #include "core/state_fields.h"
-#include "saves/save_format.h"
 #include "saves/save_fixture.h"
+#include "saves/save_format.h"
 
 namespace zorv {
 namespace {
@@ -173,20 +173,24 @@ TEST_F(SaveGameTest, ANewGameIsWrittenInItsDocumentedLayout) {
         int line, item;  // from 1
         std::string text;
     } cases[] = {
-        {6501, 1, "0"},            // QuestNumber
-        {6505, 1, "12"},           // SaveRevision
-        {6503, 10, "-1"},          // InPits
-        {52, 3, "\"\""},           // SaveText3 of a new game
-        {52, 5, "\"abc,d\""},      // a text loses its double quotes and line breaks
-        {FileLine(19, 0), 1, "6"}, {FileLine(19, 9), 10, "5"},  // WisdomRewardKind 0 and 99
-        {FileLine(18, 0), 1, "1.5"}, {FileLine(18, 4), 10, "250"},
+        {6501, 1, "0"},        // QuestNumber
+        {6505, 1, "12"},       // SaveRevision
+        {6503, 10, "-1"},      // InPits
+        {52, 3, "\"\""},       // SaveText3 of a new game
+        {52, 5, "\"abc,d\""},  // a text loses its double quotes and line breaks
+        {FileLine(19, 0), 1, "6"},
+        {FileLine(19, 9), 10, "5"},  // WisdomRewardKind 0 and 99
+        {FileLine(18, 0), 1, "1.5"},
+        {FileLine(18, 4), 10, "250"},
         {FileLine(21, 0), 10, "0.25"},
-        {50, 18, "-6"},                                          // VipCol(299)
-        {FileLine(8, 1889), 11, "41"},                           // the last pit square's Down
+        {50, 18, "-6"},                 // VipCol(299)
+        {FileLine(8, 1889), 11, "41"},  // the last pit square's Down
         {FileLine(5, 1349), 30, "1049"},
-        {FileLine(22, 0), 21, "3"}, {FileLine(23, 0), 1, "4"},
-        {FileLine(14, 6), 66, "9997"}, {FileLine(15, 7), 77, "77"},
-        {FileLine(4, 12), 6, "650"},                             // the hero's stamina
+        {FileLine(22, 0), 21, "3"},
+        {FileLine(23, 0), 1, "4"},
+        {FileLine(14, 6), 66, "9997"},
+        {FileLine(15, 7), 77, "77"},
+        {FileLine(4, 12), 6, "650"},  // the hero's stamina
     };
     for (const Case& c : cases) {
         const auto items = Items(lines[static_cast<std::size_t>(c.line - 1)]);
@@ -211,7 +215,7 @@ struct Scramble {
     void operator()(i16& v) { v = static_cast<i16>(Pick(-32768, 32767)); }
     void operator()(std::int32_t& v) {
         v = std::uniform_int_distribution<std::int32_t>(std::numeric_limits<std::int32_t>::min(),
-                                                         std::numeric_limits<std::int32_t>::max())(rng);
+                                                        std::numeric_limits<std::int32_t>::max())(rng);
     }
     void operator()(double& v) {
         static const double special[] = {0, -0.0, 250, 1.5e20, -2.5e-300, 5e-324, 0.1, 1.0 / 3, 123456789.125};
@@ -279,13 +283,15 @@ TEST_F(SaveGameTest, TheReaderTakesWhatACarefulHandEditorWrites) {
         {"an exponent", Edit(text, points, 1, "1.5E+20"), 1.5e20, 0},
         {"a small exponent", Edit(Edit(text, singles, 1, "2.5e-3"), points, 1, "-7E-3"), -7e-3, 2.5e-3f},
         {"blanks around the items", Edit(text, points, 1, "  4.25 "), 4.25, 0},
-        {"line feeds alone", [&] {
+        {"line feeds alone",
+         [&] {
              std::string t = Edit(text, points, 1, "3");
              std::string out;
              for (char c : t)
                  if (c != '\r') out += c;
              return out;
-         }(), 3, 0},
+         }(),
+         3, 0},
         {"no line end after the last line", Edit(text, points, 1, "2").substr(0, text.size() - 2), 2, 0},
     };
     for (const Case& c : cases) {
@@ -313,8 +319,7 @@ bool UseCommaLocale(const std::filesystem::path& scratch) {
         if (std::setlocale(LC_ALL, name)) return true;
     const auto built = scratch / "locales";
     std::filesystem::create_directories(built);
-    const std::string make =
-        "localedef -i de_DE -f UTF-8 '" + (built / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    const std::string make = "localedef -i de_DE -f UTF-8 '" + (built / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(make.c_str()) != 0) return false;
     setenv("LOCPATH", built.c_str(), 1);
     return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
