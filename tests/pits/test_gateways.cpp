@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pits/pit_world.h"
+#include "saves/saves.h"
 
 namespace zorv::test {
 namespace {
@@ -370,6 +371,32 @@ TEST(WayBack, StopsThePitTimersBeforeTheStepIsCounted) {
         EXPECT_EQ(countWhenStopped[t], 100) << t;
     }
     EXPECT_EQ(g.Flags(fl::MoveCount), 101);
+}
+
+// A game saved in a pit world (the pit quest stages save there) loads with the hero on
+// his road and the pit timers started as entering starts them.
+TEST(PitSave, LoadsWithThePitTimersRunning) {
+    PitWorld w;
+    Game& g = w.g;
+    g.ZorvName = "PitSaver";
+    g.ChipLevels(chip::Xtcy110) = 2;
+    w.Stand(2, -3, 2);
+    StartPitTimers(g);
+    ASSERT_TRUE(SaveGame(g, 1));
+
+    // Back in the tower, the pit timers stopped, before the load.
+    w.Place(2, 0, 3);
+    g.Flags(fl::InPits) = 0;
+    SulphurExit(g);
+    g.ChipLevels(chip::Xtcy110) = 0;
+    ASSERT_EQ(LoadGame(g, 1), LoadResult::Loaded);
+    EXPECT_TRUE(HeroOnRoad(g));
+    EXPECT_EQ(g.HeroRow, -3);
+    EXPECT_EQ(w.Enabled("ENTREGEN_T"), 30000);
+    EXPECT_EQ(w.Enabled("OXYGEN_T"), 20000);
+    EXPECT_EQ(w.Enabled("XTCY110_T"), 50000);
+    EXPECT_EQ(w.Enabled("RADIATION_T"), 4000);
+    std::filesystem::remove(SoundFolder() / "PitSaver.use");
 }
 
 }  // namespace
