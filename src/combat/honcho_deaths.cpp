@@ -4,6 +4,7 @@
 #include "combat/combat.h"
 #include "combat/strikes.h"
 #include "core/core.h"
+#include "pits/pits.h"
 #include "world/world.h"
 
 namespace zorv {
@@ -78,7 +79,7 @@ void DeathToHonchos(Game& g, int n) {
 void DeathToRegenners(Game& g) {
     // Mended: the area comes from the state and is checked before it picks a regenner.
     const int road = g.Flags(fl::PitRoad);
-    if (road < 0 || road > 7) return;
+    if (!pit::IsRoad(road)) return;
     if (g.VipFloor(vip::Regenner(road)) >= 1) return;
 
     g.Flags(fl::RegennerWisdom) = Sat16(g.Flags(fl::RegennerWisdom) + 35);

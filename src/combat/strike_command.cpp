@@ -18,8 +18,8 @@ bool InTheCaves(const Game& g) { return g.CurrentFloor == 10 || g.CurrentFloor =
 
 // The hero's picture point: his square of the road map in a pit world, else his room's
 // marker on the floor map.
-int HeroPointX(const Game& g) { return InPitWorld(g) ? g.Flags(fl::HeroRoadCol) * 100 + 40 : g.HeroX; }
-int HeroPointY(const Game& g) { return InPitWorld(g) ? g.Flags(fl::HeroRoadRow) * 100 + 40 : g.HeroY; }
+int HeroPointX(const Game& g) { return InPitWorld(g) ? pit::SectionX(g.Flags(fl::HeroRoadCol), 40) : g.HeroX; }
+int HeroPointY(const Game& g) { return InPitWorld(g) ? pit::SectionY(g.Flags(fl::HeroRoadRow), 40) : g.HeroY; }
 
 // Whether one of the three automatic-combat items answers the command where he stands.
 bool AutomaticCombatItem(const Game& g) {

@@ -276,7 +276,7 @@ std::optional<SaveFault> CheckSavedGame(const GameState& s) {
                      "the hero is in a pit world but on floor " + std::to_string(s.CurrentFloor) + ", not 2 or 11");
         c.Place(2, "HeroRow", s.HeroRow, -5, 9, "outside the pit worlds' rows -5 to 9");
         c.Place(3, "HeroCol", s.HeroCol, -6, 11, "outside the pit worlds' columns -6 to 11");
-        if (s.HeroRow >= 0 && s.HeroRow <= 4 && s.HeroCol >= 0 && s.HeroCol <= 5)
+        if (IsPitSquare(s.HeroRow, s.HeroCol) && !pit::IsRoadSquare(s.HeroRow, s.HeroCol))
             c.Refuse(FileLine(2, 0), 2, "the hero is in a pit world but in a room of the tower, on no road");
         if (!HeroOnRoad(s))
             c.Refuse(FileLine(9, fl::PitRoad / 20), fl::PitRoad % 20 + 1,
