@@ -562,26 +562,34 @@ void Ysmeralt(QPainter& p, int frame) {
 }
 
 void Tableau(QPainter& p) {
-    p.fillRect(QRectF(0, 0, 20, 20), Hex(0x050505));
+    // A story panel on its stand: a gilt frame round a painted night scene of the tower,
+    // a lit window and the moon, so it reads as a picture to look at, not a sign.
+    Poly(p, {{6, 15}, {7.4, 15}, {5.6, 19}, {4.2, 19}}, Hex(0x6a4020), kInk, 0.5);
+    Poly(p, {{12.6, 15}, {14, 15}, {15.8, 19}, {14.4, 19}}, Hex(0x6a4020), kInk, 0.5);
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(2.2, 2.4, 15.6, 13.2), 1.0, 1.0);
+    QLinearGradient gilt(QPointF(2, 2), QPointF(18, 16));
+    gilt.setColorAt(0, Hex(0xfff0a0));
+    gilt.setColorAt(0.5, Hex(0xd8a020));
+    gilt.setColorAt(1, Hex(0x8a5a10));
     p.save();
-    p.setPen(QPen(Hex(0x3c3c3c), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(1, 1, 18, 18));
+    p.setBrush(gilt);
+    p.setPen(QPen(kInk, 0.8));
+    p.drawPath(frame);
     p.restore();
-    Poly(p,
-         {{8.5, 3},
-          {11.5, 3},
-          {11.5, 7.5},
-          {16, 7.5},
-          {16, 10.5},
-          {11.5, 10.5},
-          {11.5, 17},
-          {8.5, 17},
-          {8.5, 10.5},
-          {4, 10.5},
-          {4, 7.5},
-          {8.5, 7.5}},
-         Hex(0xffd020), Hex(0x806000), 0.6);
+    QLinearGradient sky(QPointF(0, 4.2), QPointF(0, 13.8));
+    sky.setColorAt(0, Hex(0x1a2a6a));
+    sky.setColorAt(1, Hex(0x7a4a8a));
+    p.fillRect(QRectF(4, 4.2, 12, 9.6), sky);
+    Ellipse(p, QRectF(12.2, 5, 2.4, 2.4), Hex(0xfff4c0), QColor(0, 0, 0, 0), 0);
+    p.fillRect(QRectF(4, 11.6, 12, 2.2), Hex(0x3a2a1a));
+    Poly(p, {{7, 13.8}, {7, 7.2}, {8.2, 5.6}, {9.4, 7.2}, {9.4, 13.8}}, Hex(0x2a2a34), QColor(0, 0, 0, 0), 0);
+    p.fillRect(QRectF(7.8, 8.4, 0.9, 1.3), Hex(0xffd040));
+    p.save();
+    p.setPen(QPen(Hex(0x5a3a08), 0.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(4, 4.2, 12, 9.6));
+    p.restore();
 }
 
 }  // namespace
@@ -607,7 +615,6 @@ void PaintTile(QPainter& p, int n, bool zoom) {
     if (n >= 320 && n <= 327) return family(Family::CrystalSecret, 319);
     if (n >= 330 && n <= 337) return family(Family::Window, 329);
     if (n >= 340 && n <= 347) return family(Family::Boulder, 339);
-    if (n == 69) return Tableau(p);
     if (n == 309) {
         p.fillRect(QRectF(0, 0, 20, 20), Qt::black);
         return;
@@ -615,6 +622,7 @@ void PaintTile(QPainter& p, int n, bool zoom) {
     PaintFloor(p, zoom);
     switch (n) {
         case 3: DemonFace(p); break;
+        case 69: Tableau(p); break;
         case 5: Person(p, 10, 19, 17, Hex(0xf4f4f4), Hex(0xffffff), kInk); break;
         case 7: PerchedBird(p, Hex(0x1c1c22), Hex(0x9a9a90)); break;
         case 9: FlyingBird(p, Hex(0xffd820), Hex(0xff7010)); break;
