@@ -39,6 +39,9 @@ void PaintHere(Game& g, RoomCell at, int v) {
 
 bool RecordHere(Game& g, RoomCell at, int v) {
     if (InPitWorld(g)) {
+        // Mended: a mark goes to the layer of the world the hero is in; the game wrote a
+        // VIP met on the Crystal Platforms into the Sulphur Pits' layer, and the pit
+        // fixtures into a fixed layer wherever they were met.
         const int layer = pit::LayerOf(g.CurrentFloor);
         return layer >= 0 && RecordPitTile(g, layer, HereX(g) + at.dx, HereY(g) + at.dy, v);
     }

@@ -50,6 +50,13 @@ std::string CheckInvariants(Game& g, ScriptedUi& ui) {
     if (!g.shownDialogs().empty()) why << "a list dialog was left on the screen; ";
     if (g.Flags(fl::MoveCount) >= g.Flags(fl::DayEndMove) + 1) why << "the day's end was passed over; ";
     if (g.WalkFrame < 0 || g.WalkFrame > 7) why << "walk frame " << g.WalkFrame << "; ";
+    int chips = 0;
+    for (int t = 1; t <= chip::Types; ++t) chips += g.ChipLevels(t);
+    if (chips != g.ChipLevels(chip::Total))
+        why << "the chip total " << g.ChipLevels(chip::Total) << " is not the sum " << chips << "; ";
+    for (int v : {vip::Bocko, vip::Zandu, vip::EvenHarbek})
+        if (g.VipRow(v) < 0 || g.VipRow(v) > 4 || g.VipCol(v) < 0 || g.VipCol(v) > 5)
+            why << "VIP " << v << " walked off his floor's rooms; ";
     return why.str();
 }
 
@@ -132,7 +139,7 @@ std::string RandomInput(std::mt19937& rng, Game& g) {
 // put the hero in the room of a gateway of floor 2 or 11 with what it asks for (and,
 // now and then, the return items, the road cards and the 110xtcy or 704xtcy chips),
 // and step through it.
-std::vector<std::string> PitSetUp(std::mt19937& rng) {
+std::vector<std::string> PitSetUp(std::mt19937& rng, const Game& g) {
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     struct Gateway {
         int floor, row, col, dir, code;
@@ -157,7 +164,13 @@ std::vector<std::string> PitSetUp(std::mt19937& rng) {
     set("Exits(" + std::to_string(gw.floor) + "," + std::to_string(gw.row) + "," + std::to_string(gw.col) + "," +
             std::to_string(gw.dir) + ")",
         gw.code);
-    set("ChipLevels(19)", 5);
+    // The chips a world needs; their total is kept the sum, as every grant keeps it.
+    auto levels = g.ChipLevels;
+    auto setChips = [&](int type, int value) {
+        set("ChipLevels(" + std::to_string(type) + ")", value);
+        levels(type) = static_cast<i16>(value);
+    };
+    setChips(chip::Xtcy206, 5);
     for (int item :
          {item::PaperTiger, item::BambooMonkey, item::PorcellanOx, item::ChinaDragon, item::CrystalAccessCard})
         set("ItemLoc(" + std::to_string(item) + ")", 99);
@@ -169,8 +182,11 @@ std::vector<std::string> PitSetUp(std::mt19937& rng) {
             set("ItemLoc(" + std::to_string(pit::SulphurCard[road]) + ")", 99);
             set("ItemLoc(" + std::to_string(pit::CrystalCard[road]) + ")", 99);
         }
-    if (pick(3) == 0) set(crystal ? "ChipLevels(32)" : "ChipLevels(10)", 1 + pick(11));
-    if (pick(3) == 0) set("ChipLevels(17)", pick(9));
+    if (pick(3) == 0) setChips(crystal ? chip::Xtcy704 : chip::Xtcy110, 1 + pick(11));
+    if (pick(3) == 0) setChips(chip::Xtcy204, pick(9));
+    int chips = 0;
+    for (int t = 1; t <= chip::Types; ++t) chips += levels(t);
+    set("ChipLevels(0)", chips);
     set("CurrentFloor", gw.floor);
     set("HeroRow", gw.row);
     set("HeroCol", gw.col);
@@ -233,7 +249,7 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
                 return play(lines.back());
             };
             // Into the pit worlds (again, once the hero has been out of them a while).
-            auto setUp = [&] { return playSetUp(PitSetUp(rng)); };
+            auto setUp = [&] { return playSetUp(PitSetUp(rng, driver.game())); };
             bool ok = start != SoakStart::PitWorlds || setUp();
             for (result.inputs = 1; ok && result.inputs <= inputs; ++result.inputs) {
                 if (driver.game().ended || driver.ui().programEnded) break;
