@@ -54,7 +54,13 @@ public:
         out_[pos_++] = '"';
     }
     void Run(const i16* first, int count) {
-        for (int i = 0; i < count; ++i) Number(first[i]);
+        Room(7 * static_cast<std::size_t>(count));
+        char* p = out_.data() + pos_;
+        for (int i = 0; i < count; ++i) {
+            if (items_++ > 0) *p++ = ',';
+            p = PutWhole(p, first[i]);
+        }
+        pos_ = static_cast<std::size_t>(p - out_.data());
     }
 
     std::string Take() {
@@ -71,6 +77,27 @@ private:
             Room(1);
             out_[pos_++] = ',';
         }
+    }
+    void Number(i16 v) {
+        Separator();
+        Room(8);
+        pos_ = static_cast<std::size_t>(PutWhole(out_.data() + pos_, v) - out_.data());
+    }
+    // A whole number's digits, with a minus sign when it is negative.
+    static char* PutWhole(char* p, int v) {
+        unsigned u = static_cast<unsigned>(v);
+        if (v < 0) {
+            *p++ = '-';
+            u = 0u - u;
+        }
+        char digits[10];
+        int n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        while (n > 0) *p++ = digits[--n];
+        return p;
     }
     template <class T>
     void Number(T v) {
@@ -121,11 +148,38 @@ public:
         const char* close =
             static_cast<const char*>(std::memchr(q + 1, '"', static_cast<std::size_t>(lineEnd_ - q - 1)));
         if (!close) Fail("has no closing double quote");
+        // The writer leaves line breaks out of texts; one inside is damage.
+        if (std::memchr(q + 1, '\r', static_cast<std::size_t>(close - q - 1))) Fail("holds a line break");
         v.assign(q + 1, close);
         Finish(close + 1, "has more after its closing double quote");
     }
     void Run(i16* first, int count) {
-        for (int i = 0; i < count; ++i) (*this)(first[i]);
+        // The short way for the common item, a plain number that fits and its comma (or
+        // the line's end after the last item); anything else takes the careful way,
+        // which names the fault.
+        const char* q = q_;
+        for (int i = 0; i < count; ++i) {
+            const char* p = q;
+            const bool negative = p < lineEnd_ && *p == '-';
+            if (negative) ++p;
+            const char* digits = p;
+            int v = 0;
+            while (p < lineEnd_ && p - digits < 5 && static_cast<unsigned char>(*p - '0') <= 9)
+                v = v * 10 + (*p++ - '0');
+            if (negative) v = -v;
+            const bool last = item_ + 1 == items_;
+            const bool ends = last ? p == lineEnd_ : p < lineEnd_ && *p == ',';
+            if (p > digits && ends && v >= -32768 && v <= 32767) {
+                first[i] = static_cast<i16>(v);
+                q = last ? p : p + 1;
+                ++item_;
+            } else {
+                q_ = q;
+                (*this)(first[i]);
+                q = q_;
+            }
+        }
+        q_ = q;
     }
 
     // After the last record.
@@ -184,13 +238,25 @@ private:
 
     long long Whole(long long lo, long long hi) {
         const char* q = Start();
+        const bool negative = *q == '-';
+        if (negative) ++q;
+        const char* digits = q;
         long long v = 0;
-        const auto r = std::from_chars(q, lineEnd_, v);
-        if (r.ec == std::errc::invalid_argument) Fail("is not a number");
-        if (r.ec == std::errc::result_out_of_range || v < lo || v > hi)
+        // Digits beyond what any field holds stop adding; the number is out of range then.
+        for (; q < lineEnd_ && static_cast<unsigned char>(*q - '0') <= 9; ++q)
+            if (v <= 99999999999LL) v = v * 10 + (*q - '0');
+        if (q == digits) Fail("is not a number");
+        if (negative) v = -v;
+        if (v < lo || v > hi)
             Fail("is out of range: a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
                  " belongs here");
-        Finish(r.ptr, "is not a whole number");
+        // The common case, a comma right after the digits, takes the short way.
+        if (q < lineEnd_ && *q == ',' && item_ + 1 < items_) {
+            q_ = q + 1;
+            ++item_;
+        } else {
+            Finish(q, "is not a whole number");
+        }
         return v;
     }
 
