@@ -99,6 +99,7 @@ bool SpecialAttack(Game& g, int i, int X) {
 }  // namespace
 
 void SlashMe(Game& g, int i, int X) {
+    if (i == HonchoCopy) MeetHoncho(g, X);
     const int defence = g.Defence(11);
     // Past a defence of 75 the roll widens, so a strong defence still lets some through.
     const int R = defence > 75 ? g.Draw(125) : g.Draw(100);

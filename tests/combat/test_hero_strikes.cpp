@@ -321,6 +321,11 @@ TEST(HeroStrikes, ANeverMetHonchoFightsWithItsMeetingLife) {
     EXPECT_EQ(w.g.Flags(fl::HonchoLife + 5), 2 * w.g.Stamina(5));
     EXPECT_EQ(w.g.Flags(fl::HeadHonchoKills), 0);
 
+    // Its own strike comes first in the honchos' exchange: it is met by then too.
+    w.Draws({0.0});
+    w.Run([&] { SlashMe(w.g, HonchoCopy, 21); });
+    EXPECT_EQ(w.g.Flags(fl::HonchoLife + 21), 689);
+
     EXPECT_EQ(HonchoMeetingLife(w.g, 0), 2 * w.g.Stamina(0));
     EXPECT_EQ(HonchoMeetingLife(w.g, 10), 190);
     EXPECT_EQ(HonchoMeetingLife(w.g, 21), 689);

@@ -224,6 +224,18 @@ TEST(Attack, TheEmptyLineComesBeforeTheFirstEntityOnly) {
                                                       Msg(Venom), Msg(Fended), Msg(Fists), Msg(Laughing)}));
 }
 
+TEST(Attack, AStaleMarkOfDeathNeverCutsTheFirstExchangeShort) {
+    CombatWorld w;
+    w.Bring(0, 1, 20);
+    w.Bring(1, 1, 20);
+    w.g.HeroAlive = 0;  // left by a death before a load
+    w.Draws({0.0, 0.99, 0.0, 0.0, 0.99, 0.0});
+    w.Run([&] { AttackEntity(w.g, 3); });
+    const auto t = w.Timeline();
+    EXPECT_EQ(std::count(t.begin(), t.end(), Msg(Venom)), 2) << "both entities fight";
+    EXPECT_EQ(w.g.rnd.Queued(), 0u);
+}
+
 TEST(Attack, TheHerosDeathEndsTheExchange) {
     CombatWorld w;
     w.Bring(0, 1, 20);
