@@ -290,8 +290,8 @@ TEST(CheckRoom, CountsTheRoomsLivingAndDead) {
     w.Bring(0, 1, 20);
     w.Bring(1, 1, 9990);
     w.Bring(2, 3, 10500);
-    w.g.EntityFloor(3, 3) = kFloor;  // on the floor, in another room
-    w.g.EntityLife(3, 3) = 5;
+    w.Bring(3, 3, 5);
+    w.g.EntityCol(3, 3) = kCol + 1;  // on the floor, in another room
     for (int h : {vip::Honcho(0), vip::Honcho(4), vip::Honcho(9)}) {
         w.g.VipFloor(h) = kFloor;
         w.g.VipRow(h) = kRow;
