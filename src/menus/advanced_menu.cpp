@@ -139,7 +139,7 @@ void PitKills(Game& g, const char* caption, const char* header, const char* worl
         const int kills = g.Flags(byLevel + level);
         if (kills > 0) d.lines.push_back(world + kinds(level) + ": " + Str(kills));
     }
-    // Kept: the closing line asks the total, not the levels' counts.
+    // The closing line asks the total, not the kinds' counts.
     if (g.Flags(total) == 0) d.lines.emplace_back(none);
     g.ShowDlg();
 }
