@@ -2,11 +2,31 @@
 // script that replays it with zorv-script --seed SEED. With --pits it plays inside the
 // pit worlds.
 #include <chrono>
-#include <cstdlib>
+#include <cstdint>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "support/soak.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zorv-soak [--seed N] [--inputs N] [--pits]\n"
+    "  Plays N random inputs (default 100000) from a new game, or with --pits inside the\n"
+    "  pit worlds, checking the game after each; the seed (default: from the clock)\n"
+    "  replays the same run.\n";
+
+// A plain decimal number no larger than max.
+std::optional<unsigned long long> ParseCount(const std::string& text, unsigned long long max) {
+    if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos) return {};
+    const unsigned long long v = std::stoull(text);
+    if (v > max) return {};
+    return v;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     long inputs = 100000;
@@ -14,17 +34,27 @@ int main(int argc, char** argv) {
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count() & 0x7fffffff);
     zorv::test::SoakStart start = zorv::test::SoakStart::NewGame;
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
         if (a == "--pits") {
             start = zorv::test::SoakStart::PitWorlds;
             continue;
         }
-        if (i + 1 >= argc) break;
-        ++i;
-        if (a == "--inputs")
-            inputs = std::atol(argv[i]);
-        else if (a == "--seed")
-            seed = static_cast<std::uint32_t>(std::strtoul(argv[i], nullptr, 10));
+        std::optional<unsigned long long> n;
+        if (a == "--inputs" && i + 1 < argc) {
+            n = ParseCount(argv[++i], std::numeric_limits<long>::max());
+            if (n) inputs = static_cast<long>(*n);
+        } else if (a == "--seed" && i + 1 < argc) {
+            n = ParseCount(argv[++i], std::numeric_limits<std::uint32_t>::max());
+            if (n) seed = static_cast<std::uint32_t>(*n);
+        }
+        if (!n) {
+            std::cerr << kUsage;
+            return 1;
+        }
     }
     zorv::test::SoakResult r = zorv::test::RunSoak(seed, inputs, start);
     std::cout << "soak seed " << seed << ": " << r.inputs << " inputs, " << (r.ok ? "clean" : "FAILED") << " ("

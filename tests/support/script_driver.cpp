@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <type_traits>
 
@@ -83,6 +84,14 @@ static long long ParseInt(const std::string& s) {
     }
 }
 
+// A number the game takes as an int (an index, a pixel): never cut to fit.
+static int ParseInt32(const std::string& s) {
+    const long long v = ParseInt(s);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        throw ScriptError("number out of range: " + s);
+    return static_cast<int>(v);
+}
+
 static double ParseDouble(const std::string& s) {
     try {
         std::size_t used = 0;
@@ -103,10 +112,14 @@ static void ParseFieldSpec(const std::string& spec, std::string& name, std::vect
     }
     if (spec.back() != ')') throw ScriptError("malformed field: " + spec);
     name = spec.substr(0, open);
-    std::string inner = spec.substr(open + 1, spec.size() - open - 2);
-    std::stringstream ss(inner);
-    std::string part;
-    while (std::getline(ss, part, ',')) idx.push_back(static_cast<int>(ParseInt(part)));
+    const std::string inner = spec.substr(open + 1, spec.size() - open - 2);
+    // Every part between the commas is a number: "Flags(17,)" names no element.
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = inner.find(',', from);
+        idx.push_back(ParseInt32(inner.substr(from, comma == std::string::npos ? comma : comma - from)));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
 }
 
 static std::string FormatNumber(double v) {
@@ -275,27 +288,35 @@ static int KeyCodeOf(const std::string& name) {
 }
 
 bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
+    ++line_;
+    // A comment is skipped before anything reads it: its quotes mean nothing.
+    const std::size_t first = raw.find_first_not_of(" \t\r");
+    if (first == std::string::npos || raw[first] == '#') return true;
     auto words = SplitWords(raw);
-    if (words.empty() || words[0][0] == '#') return true;
     const std::string& cmd = words[0];
-    auto need = [&](std::size_t n) {
-        if (words.size() < n) throw ScriptError("too few arguments");
+    // need(n): at least n words; need(n, m): n to m words. A word too many is as
+    // wrong as one too few.
+    auto need = [&](std::size_t least, std::size_t most = 0) {
+        if (words.size() < least) throw ScriptError("too few arguments");
+        if (most && words.size() > most) throw ScriptError("too many arguments");
     };
     Game& g = *game_;
 
     if (cmd == "start") {
+        need(1, 1);
         g.RunEvent([&] { Main(g); });
     } else if (cmd == "login") {
-        need(2);
+        need(2, 3);
         ui_.loginQueued = true;
         if (words[1] == "cancel") {
+            need(2, 2);
             ui_.loginAnswers.push_back(LoginAnswer{true, "", ""});
         } else {
             need(3);
             ui_.loginAnswers.push_back(LoginAnswer{false, TextOf(words[1]), TextOf(words[2])});
         }
     } else if (cmd == "key") {
-        need(2);
+        need(2, 2);
         const std::string& key = words[1];
         const bool functionKey = key.size() >= 2 && key[0] == 'F' &&
                                  key.find_first_not_of("0123456789", 1) == std::string::npos &&
@@ -319,8 +340,8 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
             if (code == KeyEscape) g.RunEvent([&] { Form_KeyPress(g, KeyEscape); });
         }
     } else if (cmd == "click") {
-        need(4);
-        int x = static_cast<int>(ParseInt(words[2])), y = static_cast<int>(ParseInt(words[3]));
+        need(4, 5);
+        const int x = ParseInt32(words[2]), y = ParseInt32(words[3]);
         int button = LeftButton;
         if (words.size() > 4) {
             if (words[4] != "right") throw ScriptError("unknown button " + words[4]);
@@ -336,17 +357,19 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
             throw ScriptError("unknown picture " + words[1]);
         }
     } else if (cmd == "menu") {
-        need(2);
+        need(2, 2);
         if (!FindMenuItem(words[1])) throw ScriptError("unknown menu command " + words[1]);
         bool ran = false;
         g.RunEvent([&] { ran = RunMenuCommand(g, words[1]); });
         if (!ran) throw NotAvailable("menu " + words[1]);
     } else if (cmd == "tick") {
-        need(2);
-        long long n = words.size() > 2 ? ParseInt(words[2]) : 1;
+        need(2, 3);
+        const long long n = words.size() > 2 ? ParseInt(words[2]) : 1;
+        if (n < 0) throw ScriptError("negative count");
         if (!g.timers.has(words[1])) throw ScriptError("no timer " + words[1]);
         for (long long i = 0; i < n && g.timers.enabled(words[1]); ++i) g.TimerTick(words[1]);
     } else if (cmd == "settle") {
+        need(1, 1);
         for (int i = 0; i < 10000; ++i) {
             bool zoom = g.timers.enabled("ZOOM_T"), scroll = g.timers.enabled("SCROLL_T");
             if (!zoom && !scroll && g.ZoomMovePending == 0) break;
@@ -355,9 +378,11 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
             if (scroll) g.TimerTick("SCROLL_T");
         }
     } else if (cmd == "answer") {
-        need(2);
+        need(2, 3);
         DialogAnswer a;
+        a.source = line_;
         const std::string& k = words[1];
+        if (k != "dbl" && k != "button") need(2, 2);
         if (k == "ok")
             a.kind = DialogAnswer::Ok;
         else if (k == "cancel")
@@ -400,18 +425,19 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
         else
             throw ScriptError("unknown builder " + words[1]);
     } else if (cmd == "set") {
-        need(3);
+        need(3, 3);
         SetField(words[1], words[2]);
     } else if (cmd == "print") {
         need(2);
         const std::string& what = words[1];
         if (what == "label") {
-            need(3);
+            need(3, 3);
             const Control* c = g.form.find(words[2]);
             if (!c) throw ScriptError("no label " + words[2]);
             out << "label " << words[2] << ' ' << Quote(c->caption) << " fore=" << HexColour(c->fore)
                 << " back=" << HexColour(c->back) << " visible=" << (c->visible ? 1 : 0) << "\n";
         } else if (what == "messages") {
+            need(2, 3);
             const auto& m = g.form.messages;
             std::size_t from = 0;
             if (words.size() > 2) {
@@ -422,6 +448,7 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
             for (std::size_t i = from; i < m.size(); ++i)
                 out << "message " << m[i].size << ' ' << HexColour(m[i].colour) << ' ' << Quote(m[i].text) << "\n";
         } else if (what == "dialogs") {
+            need(2, 2);
             for (; windowsPrinted_ < ui_.windows.size(); ++windowsPrinted_) {
                 const ShownWindow& w = ui_.windows[windowsPrinted_];
                 if (w.messageBox) {
@@ -435,6 +462,7 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
                 out << "\n  answered " << w.answered << "\n";
             }
         } else if (what == "sounds") {
+            need(2, 2);
             for (; soundsPrinted_ < ui_.sounds.size(); ++soundsPrinted_) {
                 const PlayedSound& s = ui_.sounds[soundsPrinted_];
                 out << "sound " << Quote(s.file) << ' ' << (s.wait ? "wait" : "nowait") << "\n";
@@ -448,15 +476,25 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
             for (; programsPrinted_ < ui_.startedPrograms.size(); ++programsPrinted_)
                 out << "program " << Quote(InGameFolder(ui_.startedPrograms[programsPrinted_])) << "\n";
         } else if (what == "timers") {
+            need(2, 2);
             for (const auto& [name, t] : g.timers.all())
                 if (t.enabled) out << "timer " << name << ' ' << t.interval << "\n";
         } else if (what == "map") {
+            need(2, 2);
             PrintMap(out);
         } else {
+            need(2, 2);
             PrintField(what, out);
         }
     } else {
         throw ScriptError("unknown command " + cmd);
+    }
+    // An answer that its window could not take stops the script here, at the line
+    // that opened the window.
+    if (!ui_.refusedAnswers.empty()) {
+        const RefusedAnswer r = ui_.refusedAnswers.front();
+        ui_.refusedAnswers.clear();
+        throw AnswerRefused(r.why + (r.source ? " (queued at line " + std::to_string(r.source) + ")" : ""), r.source);
     }
     if (g.ended || ui_.programEnded) {
         out << "ended\n";

@@ -20,6 +20,12 @@ namespace zorv::test {
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+// A queued dialog answer that its window could not take; source is the line that
+// queued it.
+struct AnswerRefused : ScriptError {
+    AnswerRefused(const std::string& why, int source) : ScriptError(why), source(source) {}
+    int source;
+};
 // A command of a part of the game that is not built yet.
 struct NotAvailable : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -30,7 +36,8 @@ public:
     ScriptDriver(std::filesystem::path folder, std::optional<std::uint32_t> seed);
 
     // Runs one line; output of print commands goes to out. Throws ScriptError or
-    // NotAvailable. Returns false once the program has ended.
+    // NotAvailable. Returns false once the program has ended. Lines are counted from
+    // 1 in the order they are given, comments and blank lines included.
     bool Execute(const std::string& line, std::ostream& out);
     // Runs a whole script; returns the exit status (0 ok, 1 error, 2 not available).
     int Run(std::istream& in, std::ostream& out, std::ostream& err);
@@ -50,6 +57,7 @@ private:
 
     ScriptedUi ui_;
     std::unique_ptr<Game> game_;
+    int line_ = 0;
     std::size_t windowsPrinted_ = 0;
     std::size_t soundsPrinted_ = 0;
     std::size_t mediaPrinted_ = 0;

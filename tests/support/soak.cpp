@@ -222,6 +222,11 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
                 driver.Execute(line, sink);
             } catch (const NotAvailable&) {
                 // A command of a part not built yet: nothing happened.
+            } catch (const AnswerRefused& e) {
+                // A random answer that its window could not take: the window was
+                // closed by its close box, so that is what the replay queues.
+                if (e.source >= 1 && static_cast<std::size_t>(e.source) <= result.script.size())
+                    result.script[static_cast<std::size_t>(e.source) - 1] = "answer close";
             } catch (const std::exception& e) {
                 result.ok = false;
                 result.failure = "input " + std::to_string(result.inputs) + " (" + line + "): " + e.what();

@@ -25,33 +25,60 @@ static std::vector<std::string> ButtonsOf(const ListDialogModel& d) {
     return b;
 }
 
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The words of `answer` that name an answer, as the script driver prints them.
+std::string AnswerWords(const DialogAnswer& a) {
+    switch (a.kind) {
+        case DialogAnswer::Ok: return "ok";
+        case DialogAnswer::Cancel: return "cancel";
+        case DialogAnswer::Close: return "close";
+        case DialogAnswer::DoubleClick: return "dbl " + Quoted(a.text);
+        case DialogAnswer::Button: return "button " + Quoted(a.text);
+    }
+    return "ok";
+}
+
+}  // namespace
+
+std::optional<DialogAnswer> ScriptedUi::takeAnswer() {
+    if (dialogAnswers.empty()) return std::nullopt;
+    DialogAnswer a = dialogAnswers.front();
+    dialogAnswers.pop_front();
+    return a;
+}
+
+void ScriptedUi::refuse(const DialogAnswer& a, const std::string& window) {
+    refusedAnswers.push_back(RefusedAnswer{"the " + window + " cannot take the answer " + AnswerWords(a), a.source});
+}
+
 void ScriptedUi::runListDialog(ListDialogModel& d) {
     // A window that keeps itself open after an answer takes the next one; a runaway
     // loop is cut off so a broken handler cannot hang a test.
     for (int guard = 0; !d.closed && guard < 64; ++guard) {
         std::size_t index = windows.size();
         windows.push_back(ShownWindow{false, d.caption, d.header, d.lines, ButtonsOf(d), ""});
-        DialogAnswer a;
-        if (!dialogAnswers.empty()) {
-            a = dialogAnswers.front();
-            dialogAnswers.pop_front();
-        }
-        DialogAction action = DialogAction::Ok;
+        // With no answer queued the window is answered OK, as Enter would.
+        const std::optional<DialogAnswer> queued = takeAnswer();
+        DialogAnswer a = queued.value_or(DialogAnswer{});
+        DialogAction action = DialogAction::Close;
         int line = -1;
-        std::string answered = "ok";
+        bool taken = true;
         switch (a.kind) {
-            case DialogAnswer::Ok: action = DialogAction::Ok; break;
+            case DialogAnswer::Ok:
+                action = DialogAction::Ok;
+                taken = !queued || d.ok.visible;
+                break;
             case DialogAnswer::Cancel:
                 action = DialogAction::Cancel;
-                answered = "cancel";
+                taken = d.cancel.visible;
                 break;
-            case DialogAnswer::Close:
-                action = DialogAction::Close;
-                answered = "close";
-                break;
+            case DialogAnswer::Close: action = DialogAction::Close; break;
             case DialogAnswer::DoubleClick:
+                // A text no line holds is a double-click beside the lines.
                 action = DialogAction::DoubleClick;
-                answered = "dbl \"" + a.text + "\"";
                 for (std::size_t i = 0; i < d.lines.size(); ++i)
                     if (d.lines[i].find(a.text) != std::string::npos) {
                         line = static_cast<int>(i);
@@ -59,7 +86,6 @@ void ScriptedUi::runListDialog(ListDialogModel& d) {
                     }
                 break;
             case DialogAnswer::Button:
-                answered = "button \"" + a.text + "\"";
                 if (d.ok.visible && d.ok.caption == a.text)
                     action = DialogAction::Ok;
                 else if (d.cancel.visible && d.cancel.caption == a.text)
@@ -69,10 +95,15 @@ void ScriptedUi::runListDialog(ListDialogModel& d) {
                 else if (d.yourChips.visible && d.yourChips.caption == a.text)
                     action = DialogAction::YourChips;
                 else
-                    action = DialogAction::Close;
+                    taken = false;
                 break;
         }
-        windows[index].answered = answered;
+        if (!taken) {
+            refuse(a, "dialog " + Quoted(d.caption));
+            action = DialogAction::Close;
+            a = DialogAnswer{DialogAnswer::Close, ""};
+        }
+        windows[index].answered = AnswerWords(a);
         if (d.onAction)
             d.onAction(action, line);
         else
@@ -82,9 +113,11 @@ void ScriptedUi::runListDialog(ListDialogModel& d) {
 }
 
 void ScriptedUi::messageBox(const std::string& title, const std::string& text) {
-    std::string answered = "ok";
-    if (!dialogAnswers.empty()) dialogAnswers.pop_front();
-    windows.push_back(ShownWindow{true, title, text, {}, {"OK"}, answered});
+    // A message box has its OK button and its close box, and nothing else.
+    const DialogAnswer a = takeAnswer().value_or(DialogAnswer{});
+    const bool ok = a.kind == DialogAnswer::Ok || (a.kind == DialogAnswer::Button && a.text == "OK");
+    if (!ok && a.kind != DialogAnswer::Close) refuse(a, "message box " + Quoted(title));
+    windows.push_back(ShownWindow{true, title, text, {}, {"OK"}, ok ? "ok" : "close"});
 }
 
 void ScriptedUi::runLogin(LoginModel& login) {
@@ -117,7 +150,26 @@ void ScriptedUi::runLogin(LoginModel& login) {
 }
 
 void ScriptedUi::runAbout(AboutModel& about) {
-    windows.push_back(ShownWindow{false, about.title, about.description, {}, {"OK"}, "ok"});
+    // The About box takes its answers as the list dialog does: OK or the close box
+    // closes it, the system information button leaves it open for the next answer.
+    static const std::string kSysInfo = "System Info...";
+    for (int guard = 0; !about.closed && guard < 64; ++guard) {
+        std::size_t index = windows.size();
+        windows.push_back(ShownWindow{false, about.title, about.description, {}, {"OK", kSysInfo}, ""});
+        DialogAnswer a = takeAnswer().value_or(DialogAnswer{});
+        const bool ok = a.kind == DialogAnswer::Ok || (a.kind == DialogAnswer::Button && a.text == "OK");
+        const bool sysInfo = a.kind == DialogAnswer::Button && a.text == kSysInfo;
+        if (!ok && !sysInfo && a.kind != DialogAnswer::Close) {
+            refuse(a, "About box " + Quoted(about.title));
+            a = DialogAnswer{DialogAnswer::Close, ""};
+        }
+        windows[index].answered = AnswerWords(a);
+        if (sysInfo) {
+            if (about.onSysInfo) about.onSysInfo(about);
+        } else {
+            about.closed = true;
+        }
+    }
     about.closed = true;
 }
 

@@ -16,6 +16,14 @@ namespace zorv {
 struct DialogAnswer {
     enum Kind { Ok, Cancel, Close, DoubleClick, Button } kind = Ok;
     std::string text;  // DoubleClick: a text the line contains; Button: its caption
+    int source = 0;    // the script line that queued it, for the driver's messages
+};
+
+// A queued answer that its window could not take: a button the window does not show,
+// a double-click where it has no list. The window was closed by its close box instead.
+struct RefusedAnswer {
+    std::string why;
+    int source = 0;
 };
 
 struct LoginAnswer {
@@ -67,6 +75,8 @@ public:
     std::deque<DialogAnswer> dialogAnswers;
     std::deque<LoginAnswer> loginAnswers;
     bool loginQueued = false;  // once anything was queued, an empty queue means Cancel
+    // Answers refused since a test last looked; the script driver stops on them.
+    std::vector<RefusedAnswer> refusedAnswers;
 
     // What was shown and played.
     std::vector<ShownWindow> windows;
@@ -92,6 +102,9 @@ public:
     RecordingCanvas& recording(const std::string& name);
 
 private:
+    std::optional<DialogAnswer> takeAnswer();
+    void refuse(const DialogAnswer& a, const std::string& window);
+
     std::map<std::string, std::unique_ptr<RecordingCanvas>> canvases_;
 };
 

@@ -1,0 +1,96 @@
+// The script driver reads its scripts strictly: a line it cannot run as written stops
+// the script with the line named, and a comment is never read.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "support/script_driver.h"
+#include "support/temp_folder.h"
+
+namespace zorv::test {
+namespace {
+
+struct Played {
+    int status;
+    std::string out, err;
+};
+
+Played Play(const std::string& script) {
+    TempFolder folder("zorv-driver-test");
+    ScriptDriver driver(folder, 1u);
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    const int status = driver.Run(in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string kStarted = "login \"Ann\" \"\"\nstart\n";  // lines 1 and 2
+
+TEST(ScriptDriver, RefusesWhatItCannotRunAsWritten) {
+    struct Case {
+        const char* what;
+        std::string script;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"an index past 32 bits", "print Flags(4294967313)", 1, "out of range"},
+        {"an empty index", "set Flags(17,) 3", 1, "not a number"},
+        {"a pixel past 32 bits", kStarted + "click map 4294967596 10", 3, "out of range"},
+        {"a second key", "key Up Down", 1, "too many arguments"},
+        {"a word after start", "start now", 1, "too many arguments"},
+        {"a word after login cancel", "login cancel now", 1, "too many arguments"},
+        {"a word after an answer", "answer ok now", 1, "too many arguments"},
+        {"a word after a field", "print CurrentFloor HeroRow", 1, "too many arguments"},
+        {"a negative count", "tick ZOOM_T -1", 1, "negative count"},
+        {"a button the dialog lacks", kStarted + "answer button \"Chip Help\"\nkey W", 4,
+         "dialog \"Wisdom\" cannot take the answer button \"Chip Help\" (queued at line 3)"},
+        {"a Cancel the dialog lacks", kStarted + "answer cancel\nkey W", 4, "cannot take the answer cancel"},
+        {"a Cancel the About box lacks", kStarted + "answer cancel\nmenu mnuHelpAbout", 4,
+         "About box \"About zorv600\" cannot take the answer cancel (queued at line 3)"},
+        {"a line in a message box", kStarted + "answer button \"System Info...\"\nanswer dbl \"x\"\nmenu mnuHelpAbout",
+         5, "message box \"Zorv620\" cannot take the answer dbl \"x\" (queued at line 4)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Played p = Play(c.script);
+        EXPECT_EQ(p.status, 1);
+        EXPECT_EQ(p.err.rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << p.err;
+        EXPECT_NE(p.err.find(c.says), std::string::npos) << p.err;
+    }
+}
+
+TEST(ScriptDriver, SkipsCommentsBeforeReadingThem) {
+    const Played p = Play("# the \"odd quote\n  # \"indented\nprint CurrentFloor\n");
+    EXPECT_EQ(p.status, 0) << p.err;
+    EXPECT_EQ(p.out, "CurrentFloor = 0\n");
+}
+
+TEST(ScriptDriver, TheAboutBoxTakesItsOwnAnswer) {
+    // The close box of the About box is its answer; the Wisdom dialog after it finds
+    // none queued and is answered OK.
+    Played p = Play(kStarted + "answer close\nmenu mnuHelpAbout\nkey W\nprint dialogs\n");
+    ASSERT_EQ(p.status, 0) << p.err;
+    EXPECT_NE(p.out.find("dialog \"About zorv600\" \"App Description\"\n  buttons \"OK\" \"System Info...\"\n"
+                         "  answered close\n"),
+              std::string::npos)
+        << p.out;
+    EXPECT_NE(p.out.find("dialog \"Wisdom\""), std::string::npos) << p.out;
+    EXPECT_EQ(p.out.substr(p.out.rfind("answered")), "answered ok\n");
+
+    // Its system information button leaves it open for the next answer, after the
+    // message box's.
+    p = Play(kStarted +
+             "answer button \"System Info...\"\nanswer ok\nanswer button \"OK\"\nmenu mnuHelpAbout\nprint dialogs\n");
+    ASSERT_EQ(p.status, 0) << p.err;
+    const std::string about = "dialog \"About zorv600\" \"App Description\"\n  buttons \"OK\" \"System Info...\"\n";
+    EXPECT_NE(p.out.find(about +
+                         "  answered button \"System Info...\"\n"
+                         "msgbox \"Zorv620\" \"System Information Is Unavailable At This Time\"\n" +
+                         about + "  answered button \"OK\"\n"),
+              std::string::npos)
+        << p.out;
+}
+
+}  // namespace
+}  // namespace zorv::test
