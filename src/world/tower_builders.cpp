@@ -104,25 +104,26 @@ constexpr FloorLink kFloorLinks[] = {
 constexpr SingleExit kBowelsExits[] = {{0, 4, 5, Up, 25}, {1, 3, 2, SW, 26}, {1, 4, 2, E, 26}, {1, 4, 1, Down, 25}};
 
 // The outer walls of one floor: column by column the outward exits of the top and
-// bottom rooms, then row by row those of the west and east rooms. The Bowels' walls
-// are fixed; elsewhere each is drawn between 12 and 13.
-void WallInFloor(Game& g, int f) {
-    auto wall = [&](int r, int c, int d) { g.Exits(f, r, c, d) = static_cast<i16>(f < 2 ? 27 : 12 + g.Draw(2)); };
+// bottom rooms, then row by row those of the west and east rooms, each given the code
+// `wall()` returns in that order.
+template <class WallCode>
+void WallInFloor(Game& g, int f, WallCode wall) {
+    auto put = [&](int r, int c, int d) { g.Exits(f, r, c, d) = static_cast<i16>(wall()); };
     for (int c = 0; c <= 5; ++c) {
-        wall(0, c, N);
-        wall(4, c, S);
-        wall(0, c, NE);
-        wall(4, c, SE);
-        wall(0, c, NW);
-        wall(4, c, SW);
+        put(0, c, N);
+        put(4, c, S);
+        put(0, c, NE);
+        put(4, c, SE);
+        put(0, c, NW);
+        put(4, c, SW);
     }
     for (int r = 0; r <= 4; ++r) {
-        wall(r, 0, W);
-        wall(r, 5, E);
-        wall(r, 5, NE);
-        wall(r, 0, NW);
-        wall(r, 5, SE);
-        wall(r, 0, SW);
+        put(r, 0, W);
+        put(r, 5, E);
+        put(r, 5, NE);
+        put(r, 0, NW);
+        put(r, 5, SE);
+        put(r, 0, SW);
     }
 }
 
@@ -191,7 +192,13 @@ void MapUpperTower(Game& g) {
             for (const SingleExit& x : kBowelsExits) g.Exits(x.floor, x.row, x.col, x.dir) = static_cast<i16>(x.code);
         }
     }
-    for (int f = 0; f <= 52; ++f) WallInFloor(g, f);
+    // The Bowels' walls are fixed; elsewhere each is drawn between 12 and 13.
+    for (int f = 0; f <= 52; ++f) WallInFloor(g, f, [&] { return f < 2 ? 27 : 12 + g.Draw(2); });
+    // Mended: no builder walled in the top floor, so its outward ways were open
+    // passages and a step off its edge dropped the hero to his death. It gets walls
+    // like every other floor's, laid without a draw, so that the upper tower and the
+    // trap rooms drawn after it stay the same as in every earlier game.
+    WallInFloor(g, 53, [] { return 12; });
 }
 
 void MapZorvanneTower(Game& g) {

@@ -160,7 +160,7 @@ std::set<int> Allowed(int f, int r, int c, int d) {
     const std::set<int> random10 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     const bool abbey = f >= 16 && f <= 20;
     const bool cave = f == 10 || f == 28 || f == 40;
-    if (f == 53) return {d == Up ? 10 : 0};
+    if (f == 53) return Outward(r, c, d) ? std::set<int>{12} : std::set<int>{d == Up ? 10 : 0};
     if (f >= 2 && f <= 6) {
         if (d == 0) return {46};
         if (Outward(r, c, d)) return f <= 3 ? std::set<int>{46} : std::set<int>{46, 35, 37};
