@@ -274,6 +274,21 @@ void Compass4_MouseUp(Game& g, int Button, int, int, int) {
 }
 
 // ---------------------------------------------------------------------------------
+// The mouse taken away
+
+void MouseLost(Game& g) {
+    // Mended: a window that takes the mouse takes the button's release with it, so
+    // the compass's held button stayed held (and the other button was ignored until
+    // the next click) and an edge scroll of the map ran on. Both are let go as the
+    // release would have let them go.
+    g.CompassLeftDown = 0;
+    g.CompassRightDown = 0;
+    Level_MouseUp(g, LeftButton, 0, 0, 0);
+    g.EdgeScroll = 0;
+    g.form.pointer = Pointer::Default;
+}
+
+// ---------------------------------------------------------------------------------
 // Pointer resets and the display labels
 
 void Label1_MouseMove(Game& g) { g.form.pointer = Pointer::Default; }

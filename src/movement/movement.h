@@ -38,6 +38,10 @@ void Level_MouseUp(Game& g, int Button, int Shift, int X, int Y);
 void Compass4_MouseDown(Game& g, int Button, int Shift, int X, int Y);
 void Compass4_MouseMove(Game& g, int Button, int Shift, int X, int Y);
 void Compass4_MouseUp(Game& g, int Button, int Shift, int X, int Y);
+// The window has lost the mouse (a modal window opened, or the main window was left
+// behind) and will not see the buttons' release: the compass's held buttons and the
+// map's edge scroll are let go.
+void MouseLost(Game& g);
 
 // The small handlers around them: pointer resets and the two display labels.
 void Label1_MouseMove(Game& g);

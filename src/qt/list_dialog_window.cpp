@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <vector>
 
@@ -83,6 +85,21 @@ ListDialogWindow::ListDialogWindow(ListDialogModel& model, QWidget* parent, int 
     yourChips_ = makeButton(model_.yourChips, DialogAction::YourChips);
     ok_->setDefault(model_.ok.visible);
 
+    // Mended: a line wider than the list was cut, behind a horizontal scroll bar (a
+    // hint ended "...from the Essential toolba"). The list grows to show its longest
+    // line whole, as far as the screen's width allows, and the dialog with it.
+    const QFontMetrics metrics(list_->font());
+    int longest = 0;
+    for (const std::string& line : model_.lines)
+        longest = std::max(longest, metrics.horizontalAdvance(ToQString(line)));
+    QStyle* style = list_->style();
+    const int textMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1) + 4;
+    const int needed = longest + textMargins + 2 * list_->frameWidth() +
+                       style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int widest = screen ? screen->availableGeometry().width() - list_->x() - px(195) : needed;
+    if (needed > list_->width()) list_->resize(std::max(list_->width(), std::min(needed, widest)), list_->height());
+
     // Mended: the inside area is the size the game asks for, but never smaller than
     // what it holds; at the asked size a long list (the Xtcy Chips) was cut off.
     int w = px(model_.width), h = px(model_.height);
@@ -139,6 +156,12 @@ void ListDialogWindow::place(QWidget* parent) {
     int y = around.center().y() - size.height() / 2;
     if (model_.left != 0) x = model_.left / tpp_;
     if (model_.top != 0) y = model_.top / tpp_;
+    // Whatever the place, the whole dialog is on the screen.
+    if (QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect work = s->availableGeometry();
+        x = std::max(work.left(), std::min(x, work.right() + 1 - size.width()));
+        y = std::max(work.top(), std::min(y, work.bottom() + 1 - size.height()));
+    }
     move(x, y);
 }
 

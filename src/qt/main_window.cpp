@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -19,6 +22,12 @@ namespace zorv {
 namespace {
 
 QColor ToQColor(Rgb c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+// The dark ground around the controls, pixels of it right of and below the last one,
+// and the narrowest the message window and the mini map are ever drawn.
+const QColor kGround(0x20, 0x1c, 0x24);
+constexpr int kMargin = 8;
+constexpr int kLeastPanel = 160;
 
 // The old window font, on this system's nearest sans face.
 QFont GameFont(double points, bool bold) {
@@ -37,10 +46,16 @@ MainWindow::MainWindow() {
     area_ = new QWidget;
     area_->setAutoFillBackground(true);
     QPalette pal = area_->palette();
-    pal.setColor(QPalette::Window, QColor(0x20, 0x1c, 0x24));
+    pal.setColor(QPalette::Window, kGround);
     area_->setPalette(pal);
     scroll_->setWidget(area_);
     scroll_->setWidgetResizable(false);
+    // A window larger than its content (maximised) shows it in the middle, on the
+    // same dark ground.
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setAlignment(Qt::AlignCenter);
+    scroll_->viewport()->setAutoFillBackground(true);
+    scroll_->viewport()->setPalette(pal);
     setCentralWidget(scroll_);
     buildControls();
     buildMenus();
@@ -103,7 +118,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
                 // The control's corner goes to the mouse, in the window's twips.
                 const QPoint at = area_->mapFromGlobal(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
                 const std::string source = dragged_;
-                event([&] { Form_DragOver(*game_, source, at.x() * twips_, at.y() * twips_, 2); });
+                runEvent([&] { Form_DragOver(*game_, source, at.x() * twips_, at.y() * twips_, 2); });
             }
             return true;
         case QEvent::MouseButtonRelease:
@@ -112,8 +127,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
             return true;
         case QEvent::MouseButtonDblClick:
             if (draggable) return true;
-            if (name == "Label1") event([this] { Label1_DblClick(*game_); });
-            if (name == "Label2") event([this] { Label2_DblClick(*game_); });
+            if (name == "Label1") runEvent([this] { Label1_DblClick(*game_); });
+            if (name == "Label2") runEvent([this] { Label2_DblClick(*game_); });
             break;
         default: break;
     }
@@ -136,7 +151,7 @@ void MainWindow::buildMenus() {
         if (*c.shortcut) a->setShortcut(QKeySequence(QString::fromUtf8(c.shortcut)));
         const std::string name = c.name;
         connect(a, &QAction::triggered, this, [this, name] {
-            if (game_) event([this, name] { RunMenuCommand(*game_, name); });
+            if (game_) runEvent([this, name] { RunMenuCommand(*game_, name); });
         });
         actions_[name] = a;
     }
@@ -145,7 +160,7 @@ void MainWindow::buildMenus() {
 void MainWindow::attach(Game& game) {
     game_ = &game;
     boxes_["Level"]->onMouse = [this](int kind, int button, int shift, int x, int y) {
-        event([=, this] {
+        runEvent([=, this] {
             if (kind == 0)
                 Level_MouseDown(*game_, button, shift, x, y);
             else if (kind == 1)
@@ -155,7 +170,7 @@ void MainWindow::attach(Game& game) {
         });
     };
     boxes_["Compass4"]->onMouse = [this](int kind, int button, int shift, int x, int y) {
-        event([=, this] {
+        runEvent([=, this] {
             if (kind == 0)
                 Compass4_MouseDown(*game_, button, shift, x, y);
             else if (kind == 1)
@@ -166,7 +181,7 @@ void MainWindow::attach(Game& game) {
     };
 }
 
-void MainWindow::event(const std::function<void()>& handler) {
+void MainWindow::runEvent(const std::function<void()>& handler) {
     if (!game_) return;
     game_->RunEvent(handler);
     sync();
@@ -183,18 +198,35 @@ PictureBox* MainWindow::pictureBox(const std::string& name) {
     return it == boxes_.end() ? nullptr : it->second;
 }
 
+QRect MainWindow::workArea() const {
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1152, 864);
+}
+
+QSize MainWindow::contentSize() const { return area_->size(); }
+
 void MainWindow::sync() {
     if (!game_) return;
     const Form& form = game_->form;
     auto px = [this](int tw) { return (tw + twips_ / 2) / twips_; };
+    // Mended: the window is laid out for a screen 1152 pixels wide, and on a narrower
+    // one it ran past the screen's edge (at 1024 the message window was cut off). A
+    // control that would pass the edge is drawn narrower to end at it: the message
+    // window wraps its lines, the mini map is drawn smaller, a label keeps its text.
+    // The map box and the compass, which take clicks by the pixel, stand at the left
+    // and are never narrowed (least 0).
+    const int limit = workArea().width() - (frameGeometry().width() - geometry().width()) - kMargin;
     int right = 0, bottom = 0;
-    auto placeWidget = [&](QWidget* w, const Control& c) {
-        const int width = std::max(1, px(c.width)), height = std::max(1, px(c.height));
-        w->setGeometry(px(c.left), px(c.top), width, height);
+    auto placeWidget = [&](QWidget* w, const Control& c, int least) {
+        const int left = px(c.left), top = px(c.top);
+        int width = std::max(1, px(c.width));
+        const int height = std::max(1, px(c.height));
+        if (least > 0 && left + width > limit) width = std::max(least, limit - left);
+        w->setGeometry(left, top, width, height);
         w->setVisible(c.visible);
         if (c.visible) {
-            right = std::max(right, px(c.left) + width);
-            bottom = std::max(bottom, px(c.top) + height);
+            right = std::max(right, left + width);
+            bottom = std::max(bottom, top + height);
         }
     };
     for (auto& [name, label] : labels_) {
@@ -210,22 +242,23 @@ void MainWindow::sync() {
         label->setPalette(pal);
         label->setFont(GameFont(c->fontSize, c->bold));
         Control shown = *c;
+        const int text = label->sizeHint().width() + 2;
         if (c->autoSize) {
             // A label that grows with its caption, as the designer set it.
-            shown.width = std::max(c->width, (label->sizeHint().width() + 2) * twips_);
+            shown.width = std::max(c->width, text * twips_);
         }
-        placeWidget(label, shown);
+        placeWidget(label, shown, text);
     }
     for (auto& [name, box] : boxes_) {
         const Control* c = form.find(name);
         if (!c) continue;
-        placeWidget(box, *c);
+        placeWidget(box, *c, name == "OverallMap" ? kLeastPanel : 0);
         QtCanvas& cv = *canvases_[name];
         // The map box draws in pixels on a picture the size of the box.
         if (name == "Level") cv.resize(std::max(600, box->width()), std::max(500, box->height()));
         if (cv.dirty) box->update();
     }
-    if (const Control* c = form.find("Rtb1")) placeWidget(messages_, *c);
+    if (const Control* c = form.find("Rtb1")) placeWidget(messages_, *c, kLeastPanel);
     messages_->sync(form.messages);
     if (const Control* c = form.find("frmZorv"); c && !c->caption.empty())
         setWindowTitle(QString::fromStdString(c->caption));
@@ -237,8 +270,33 @@ void MainWindow::sync() {
             action->setChecked(c->checked);
         }
     }
-    area_->resize(right + 8, bottom + 8);
+    area_->resize(right + kMargin, bottom + kMargin);
+    // The window follows its content when the content grows or shrinks (a change of
+    // layout, the mini map shown).
+    if (isVisible() && area_->size() != fitted_) fitToContent();
     setCursor(form.pointer == Pointer::SizeAll ? Qt::SizeAllCursor : Qt::ArrowCursor);
+}
+
+void MainWindow::fitToContent() {
+    fitted_ = area_->size();
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QRect work = workArea();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize want(area_->width(), area_->height() + menuBar()->sizeHint().height());
+    resize(want.boundedTo(work.size() - frame));
+    // Kept within the work area, the frame too.
+    QRect r = frameGeometry();
+    r.moveTo(std::min(r.left(), work.right() + 1 - r.width()), std::min(r.top(), work.bottom() + 1 - r.height()));
+    r.moveTo(std::max(r.left(), work.left()), std::max(r.top(), work.top()));
+    if (r.topLeft() != frameGeometry().topLeft()) move(r.topLeft());
+}
+
+bool MainWindow::event(QEvent* e) {
+    // A modal window taking over, or another window taken to the front, takes the
+    // mouse: the release of a button held on the compass or the map never comes here.
+    if ((e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowDeactivate) && game_)
+        runEvent([this] { MouseLost(*game_); });
+    return QMainWindow::event(e);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
@@ -261,13 +319,13 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
     if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
     if (e->modifiers() & Qt::ControlModifier) shift |= 2;
     if (e->modifiers() & Qt::AltModifier) shift |= 4;
-    event([&] { Form_KeyDown(*game_, code, shift); });
+    runEvent([&] { Form_KeyDown(*game_, code, shift); });
     if (code >= 'A' && code <= 'Z') {
         const QString text = e->text();
         const int ascii = text.size() == 1 ? text.at(0).unicode() : code - 'A' + 'a';
-        event([&] { Form_KeyPress(*game_, ascii); });
+        runEvent([&] { Form_KeyPress(*game_, ascii); });
     } else if (code == KeyEscape) {
-        event([&] { Form_KeyPress(*game_, KeyEscape); });
+        runEvent([&] { Form_KeyPress(*game_, KeyEscape); });
     }
 }
 

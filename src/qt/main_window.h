@@ -31,8 +31,14 @@ public:
     PictureBox* pictureBox(const std::string& name);
     int twips() const { return twips_; }
     void setTwips(int t) { twips_ = t > 0 ? t : 15; }
+    // Sizes the window to show all its content, as far as the screen's work area
+    // allows; a maximised or full-screen window keeps its size.
+    void fitToContent();
+    // The content: every control the game shows, in pixels, with its margin.
+    QSize contentSize() const;
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     // The mouse on the message window and the display lines: a control set to be
     // dragged follows the mouse about the window; otherwise the exits and VIPs lines
@@ -44,7 +50,9 @@ private:
     void buildMenus();
     void buildControls();
     // Runs one event of the game and shows its result.
-    void event(const std::function<void()>& handler);
+    void runEvent(const std::function<void()>& handler);
+    // The work area of the screen the window is on.
+    QRect workArea() const;
 
     Game* game_ = nullptr;
     QWidget* area_ = nullptr;
@@ -57,6 +65,7 @@ private:
     int twips_ = 15;
     std::map<QObject*, std::string> mouseParts_;  // the parts of the controls, by control
     std::string dragged_;                         // the control being dragged, if any
+    QSize fitted_;                                // the content size the window was last fitted to
 };
 
 }  // namespace zorv

@@ -76,7 +76,16 @@ PictureBox::PictureBox(QtCanvas& canvas, QWidget* parent) : QWidget(parent), can
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    p.drawImage(0, 0, canvas_.image());
+    const QImage& image = canvas_.image();
+    if (onMouse || (image.width() <= width() && image.height() <= height())) {
+        p.drawImage(0, 0, image);
+    } else {
+        // A box drawn narrower than its picture (the mini map on a narrow screen)
+        // shows the whole picture, smaller; a box that takes clicks by the pixel
+        // never is.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(QPoint(0, 0), image.size().scaled(size(), Qt::KeepAspectRatio)), image);
+    }
     canvas_.dirty = false;
 }
 

@@ -87,10 +87,13 @@ void QtUi::closeSplash() { splash_.reset(); }
 
 void QtUi::showMainWindow() {
     main_->sync();
-    // Big enough for every control, within the screen.
-    QSize want(1160, 800);
-    if (QScreen* s = QGuiApplication::primaryScreen()) want = want.boundedTo(s->availableGeometry().size());
-    main_->resize(want);
+    // As big as its content, within the screen, in the middle of its work area.
+    main_->fitToContent();
+    if (QScreen* s = main_->screen()) {
+        const QRect work = s->availableGeometry();
+        main_->move(std::max(work.left(), work.center().x() - main_->width() / 2),
+                    std::max(work.top(), work.center().y() - main_->height() / 2));
+    }
     main_->show();
     main_->activateWindow();
     main_->setFocus();
@@ -110,8 +113,11 @@ void QtUi::stopSounds() { sound_->stop(); }
 
 int QtUi::mediaCommand(const std::string& command) { return tune_->command(command); }
 
+// The screen the main window is on.
+static QScreen* WindowScreen(const MainWindow& w) { return w.screen() ? w.screen() : QGuiApplication::primaryScreen(); }
+
 int QtUi::twipsPerPixel() {
-    QScreen* s = QGuiApplication::primaryScreen();
+    QScreen* s = WindowScreen(*main_);
     if (!s) return 15;
     const double dpi = s->logicalDotsPerInchX();
     if (dpi <= 0) return 15;
@@ -119,7 +125,7 @@ int QtUi::twipsPerPixel() {
 }
 
 int QtUi::screenWidthTwips() {
-    QScreen* s = QGuiApplication::primaryScreen();
+    QScreen* s = WindowScreen(*main_);
     if (!s) return 1152 * twipsPerPixel();
     return s->availableGeometry().width() * twipsPerPixel();
 }

@@ -51,7 +51,9 @@ LoginWindow::LoginWindow(LoginModel& model, QWidget* parent) : QDialog(parent), 
     auto* grid = new QGridLayout;
     user_ = new QLineEdit(QString::fromStdString(model.userName));
     password_ = new QLineEdit(QString::fromStdString(model.password));
+    // The password shows a "*" for every character typed, not the desktop's dot.
     password_->setEchoMode(QLineEdit::Password);
+    password_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     auto* userLabel = new QLabel("&User Name:");
     userLabel->setBuddy(user_);
     auto* passLabel = new QLabel("&Password:");

@@ -716,6 +716,34 @@ TEST_F(InputTest, CompassLatchesHoldOneButtonAtATime) {
     EXPECT_EQ(g().MoveDirection, 2);
 }
 
+// A window that takes the mouse takes the release too: what the release would have
+// let go is let go when the mouse is lost.
+TEST_F(InputTest, LosingTheMouseLetsGoOfTheCompassAndTheMapScroll) {
+    PutHero(5, 2, 2);
+    SetWays(Wall);
+    CompassDown(LeftButton, 140, 10);  // Your Wisdom: its dialog takes the mouse
+    ASSERT_EQ(t.ui.windows.size(), 1u);
+    EXPECT_EQ(t.ui.windows[0].caption, "Wisdom");
+    g().RunEvent([&] { MouseLost(g()); });
+    EXPECT_EQ(g().CompassLeftDown, 0);
+    g().MoveDirection = 0;
+    CompassDown(RightButton, 48, 16);  // the right button scans again
+    EXPECT_EQ(g().MoveDirection, 2);
+    g().RunEvent([&] { MouseLost(g()); });
+    EXPECT_EQ(g().CompassRightDown, 0);
+
+    MapMove(LeftButton, 590, 250);
+    g().TimerTick("SCROLL_T");
+    ASSERT_EQ(g().form.pointer, Pointer::SizeAll);
+    g().RunEvent([&] { MouseLost(g()); });
+    EXPECT_FALSE(g().timers.enabled("SCROLL_T"));
+    EXPECT_EQ(g().EdgeScroll, 0);
+    EXPECT_EQ(g().form.pointer, Pointer::Default);
+    EXPECT_EQ(g().ZoomHeroX, 284 - 32) << "the scroll is committed";
+    g().TimerTick("SCROLL_T");
+    EXPECT_EQ(g().Flags(fl::ZoomCameraX), 352);
+}
+
 TEST_F(InputTest, CompassCommandsWorkWithTheSpriteScrolledAwayMovesReset) {
     PutHero(5, 2, 2);
     SetWays(Wall);

@@ -5,10 +5,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -26,6 +30,7 @@
 #include "core/tables.h"
 #include "newgame/newgame.h"
 #include "qt/list_dialog_window.h"
+#include "support/temp_folder.h"
 
 namespace zorv {
 namespace {
@@ -116,6 +121,48 @@ TEST(ListDialogWindow, AListTallerThanItsDialogIsNotCutOff) {
     m.listHeight = 6360;
     ListDialogWindow w(m);
     EXPECT_GE(w.height(), w.list()->geometry().bottom() + 1);
+}
+
+// A hint dialog as the game styles it: black on light yellow, 12 point bold.
+ListDialogModel HintDialog(std::vector<std::string> lines) {
+    ListDialogModel m;
+    m.caption = "Attention";
+    m.header = " Take Notice !!!";
+    m.lines = std::move(lines);
+    m.styled = true;
+    m.listFontSize = 12;
+    m.listBold = true;
+    m.left = m.top = 500;
+    m.width = 10200;
+    m.height = 8300;
+    m.listWidth = 9500;
+    m.listHeight = 6360;
+    m.listBack = 0xFFFF00;
+    return m;
+}
+
+TEST(ListDialogWindow, GrowsToShowItsLongestLineWhole) {
+    const std::string hint = " You can access the Quest information again from the Essential toolbar menu.";
+    ListDialogModel m = HintDialog({"", hint});
+    ListDialogWindow w(m);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const int text = QFontMetrics(w.list()->font()).horizontalAdvance(QString::fromStdString(hint));
+    EXPECT_GE(w.list()->viewport()->width(), text);
+    EXPECT_EQ(w.list()->horizontalScrollBar()->maximum(), 0) << "nothing is left to scroll to";
+    EXPECT_FALSE(w.list()->horizontalScrollBar()->isVisible());
+    EXPECT_GT(w.width(), w.list()->geometry().right());
+
+    // Short lines keep the list at its designed width.
+    ListDialogModel shortLines = HintDialog({" Ouch!!!"});
+    EXPECT_EQ(ListDialogWindow(shortLines).list()->width(), 633);
+
+    // A line longer than the screen is wide: the dialog stops at the screen's width
+    // (and the scroll bar shows the rest).
+    ListDialogModel endless = HintDialog({std::string(400, 'W')});
+    ListDialogWindow wide(endless);
+    EXPECT_LE(wide.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    EXPECT_GT(wide.width(), 900);
 }
 
 TEST(ListDialogWindow, ReportsEveryWayOfLeaving) {
@@ -233,8 +280,9 @@ private:
 };
 
 struct GameDialogs : ::testing::Test {
+    test::TempFolder folder{"zorv-dialog-test"};
     QtDialogsUi ui;
-    std::unique_ptr<Game> game = std::make_unique<Game>(ui, std::filesystem::temp_directory_path());
+    std::unique_ptr<Game> game = std::make_unique<Game>(ui, folder);
     Game& g = *game;
     void SetUp() override {
         WireGame(g);

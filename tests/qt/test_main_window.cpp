@@ -1,26 +1,37 @@
-// The real window hands keys and clicks to the game exactly as the script driver does.
+// The real window hands keys and clicks to the game exactly as the script driver does,
+// fits its screen, and lets go of the mouse when another window takes it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "core/core.h"
 #include "core/game.h"
+#include "movement/movement.h"
 #include "newgame/newgame.h"
 #include "qt/main_window.h"
 #include "qt/qt_ui.h"
 #include "support/script_driver.h"
+#include "support/temp_folder.h"
 
 namespace zorv {
 namespace {
 
 // A new game in the real window, without the splash and login.
 struct WindowGame {
-    WindowGame() : game(ui, std::filesystem::temp_directory_path()) {
+    WindowGame() : game(ui, folder) {
         game.rnd.SetFixedClockSeed(7u);
         WireGame(game);
         ui.attach(game);
@@ -37,6 +48,7 @@ struct WindowGame {
     void settle() {
         for (int i = 0; i < 100 && game.timers.enabled("ZOOM_T"); ++i) game.TimerTick("ZOOM_T");
     }
+    test::TempFolder folder{"zorv-window-test"};
     QtUi ui;
     Game game;
     QTimer closer;
@@ -44,7 +56,7 @@ struct WindowGame {
 
 // The same moves through the script driver.
 struct DriverGame {
-    DriverGame() : driver(std::filesystem::temp_directory_path(), 7u) {
+    DriverGame() : driver(folder, 7u) {
         driver.game().rnd.SetFixedClockSeed(7u);
         driver.game().RunEvent([&] { InitialSetup(driver.game()); });
     }
@@ -52,6 +64,7 @@ struct DriverGame {
         std::ostringstream out;
         driver.Execute(line, out);
     }
+    test::TempFolder folder{"zorv-driver-game"};
     test::ScriptDriver driver;
 };
 
@@ -110,6 +123,123 @@ TEST(MainWindow, ShowsTheFormModel) {
     // Places are twips at 15 to a pixel.
     PictureBox* level = w.ui.mainWindow().pictureBox("Level");
     EXPECT_EQ(level->width(), 9060 / 15);
+}
+
+QScreen* ScreenNamed(const char* name) {
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == name) return s;
+    return nullptr;
+}
+
+// A new game loaded and shown as the program shows it, on the screen named: the
+// window's load chooses its layout by that screen.
+struct ShownGame {
+    explicit ShownGame(const char* screenName) : game(ui, folder) {
+        screen = ScreenNamed(screenName);
+        if (!screen) throw std::runtime_error(std::string("no screen ") + screenName);
+        window().setScreen(screen);
+        game.rnd.SetFixedClockSeed(7u);
+        WireGame(game);
+        ui.attach(game);
+        CreateMainForm(game);
+        game.RunEvent([&] { Form_Load(game); });
+        ui.showMainWindow();
+        if (!QTest::qWaitForWindowExposed(&window())) throw std::runtime_error("the window is not shown");
+    }
+    MainWindow& window() { return ui.mainWindow(); }
+    QScrollArea* scroll() { return qobject_cast<QScrollArea*>(window().centralWidget()); }
+    test::TempFolder folder{"zorv-shown-game"};
+    QtUi ui;
+    Game game;
+    QScreen* screen = nullptr;
+};
+
+// The whole window and every control the game shows lie on the screen, and the window
+// is as big as its content: no scroll bar, no empty band beyond the content.
+void ExpectWholeOnItsScreen(ShownGame& s) {
+    MainWindow& w = s.window();
+    QScrollArea* scroll = s.scroll();
+    ASSERT_TRUE(scroll);
+    QWidget* area = scroll->widget();
+    const QRect screen = s.screen->availableGeometry();
+    EXPECT_TRUE(screen.contains(w.frameGeometry()))
+        << "window at " << w.frameGeometry().x() << "," << w.frameGeometry().y() << " size "
+        << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_EQ(scroll->viewport()->size(), area->size()) << "the window follows its content";
+    EXPECT_EQ(area->size(), w.contentSize());
+    int shown = 0;
+    for (QWidget* c : area->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (c->isHidden()) continue;
+        ++shown;
+        const QRect global(c->mapToGlobal(QPoint(0, 0)), c->size());
+        EXPECT_TRUE(area->rect().contains(c->geometry())) << c->objectName().toStdString();
+        EXPECT_TRUE(screen.contains(global))
+            << c->objectName().toStdString() << " ends at x " << global.right() << ", y " << global.bottom();
+    }
+    EXPECT_GE(shown, 12);
+}
+
+TEST(MainWindow, FitsA1024ScreenWhole) {
+    ShownGame s("Screen1024");
+    EXPECT_EQ(s.game.LayoutWidth, 1024);
+    ExpectWholeOnItsScreen(s);
+    // The mini map covers the message window; it too is on the screen.
+    s.game.form["OverallMap"].visible = true;
+    s.game.form["Rtb1"].visible = false;
+    s.window().sync();
+    ExpectWholeOnItsScreen(s);
+}
+
+TEST(MainWindow, FitsA1280ScreenWholeAndFollowsALayoutChange) {
+    ShownGame s("Screen1280");
+    EXPECT_EQ(s.game.LayoutWidth, 1280);
+    ExpectWholeOnItsScreen(s);
+    const QSize at1280 = s.window().contentSize();
+    s.game.RunEvent([&] { Set1152(s.game); });
+    s.window().sync();
+    EXPECT_LT(s.window().contentSize().height(), at1280.height());
+    ExpectWholeOnItsScreen(s);
+}
+
+TEST(MainWindow, AMaximisedWindowShowsItsContentInTheMiddle) {
+    ShownGame s("Screen1280");
+    s.window().showMaximized();
+    QTest::qWait(50);
+    QWidget* viewport = s.scroll()->viewport();
+    QWidget* area = s.scroll()->widget();
+    ASSERT_GT(viewport->width(), area->width());
+    const QPoint gap = area->geometry().topLeft();
+    EXPECT_NEAR(gap.x(), (viewport->width() - area->width()) / 2, 1);
+    EXPECT_NEAR(gap.y(), (viewport->height() - area->height()) / 2, 1);
+}
+
+// A compass button that opens a modal window (Your Wisdom) loses its release to that
+// window; the right button must still work afterwards.
+TEST(MainWindow, AModalWindowLetsGoOfTheCompassButton) {
+    ShownGame s("Screen1024");
+    PictureBox* compass = s.window().pictureBox("Compass4");
+    ASSERT_TRUE(compass);
+    // Every modal window that opens is closed by its close box.
+    std::vector<std::string> closed;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            closed.push_back(d->windowTitle().toStdString());
+            d->reject();
+        }
+    });
+    closer.start();
+    QTest::mousePress(compass, Qt::LeftButton, {}, QPoint(140, 10));  // Your Wisdom; no release comes
+    ASSERT_EQ(closed, std::vector<std::string>{"Wisdom"});
+    EXPECT_EQ(s.game.CompassLeftDown, 0);
+    s.game.MoveDirection = 0;
+    QTest::mouseClick(compass, Qt::RightButton, {}, QPoint(48, 16));  // scan north
+    EXPECT_EQ(s.game.MoveDirection, 2);
+    closer.stop();
+    QTest::mouseRelease(compass, Qt::LeftButton, {}, QPoint(140, 10));
 }
 
 }  // namespace
