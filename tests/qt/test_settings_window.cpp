@@ -18,6 +18,7 @@
 #include "qt/main_window.h"
 #include "qt/qt_tune.h"
 #include "qt/qt_ui.h"
+#include "support/temp_folder.h"
 
 namespace zorv {
 namespace {
@@ -26,7 +27,8 @@ namespace fs = std::filesystem;
 
 // A new game in the real window; the pages the commands open close at once.
 struct WindowGame {
-    explicit WindowGame(fs::path folder = fs::temp_directory_path()) : game(ui, std::move(folder)) {
+    // With no folder given, the game's folder is one of the test's own.
+    explicit WindowGame(fs::path folder = {}) : game(ui, folder.empty() ? own.path() : std::move(folder)) {
         game.rnd.SetFixedClockSeed(7u);
         WireGame(game);
         ui.attach(game);
@@ -55,6 +57,7 @@ struct WindowGame {
                 m[w->objectName().toStdString()] = w->geometry();
         return m;
     }
+    test::TempFolder own{"zorv-settings-window"};
     QtUi ui;
     Game game;
     QTimer closer;
@@ -148,8 +151,7 @@ TEST(TuneOnQt, PlayMp3InTheWindowPlaysOrSaysTheFileIsMissing) {
     }
     {
         // An empty folder: the message box, answered, and nothing plays.
-        const fs::path empty = fs::temp_directory_path() / "zorv-no-tune";
-        fs::create_directories(empty);
+        const test::TempFolder empty("zorv-no-tune");
         WindowGame w(empty);
         w.menu("mnuSetMp3");
         EXPECT_EQ(w.closed, 1);
