@@ -25,6 +25,8 @@ void ActivateItems(Game& g, const std::string& jstr);
 void ActivateHardware(Game& g);
 void ActivateObject(Game& g, const std::string& jstr);
 void DisplayItems(Game& g, const std::string& jstr);
+// The chips the hero holds ("Auxilliary Ports"): a = 0 the plain header, any other
+// value (a barter) the chip's installation.
 void CheckChips(Game& g, int a);
 void CheckZone(Game& g, int S);
 void BarterChips(Game& g, const std::string& jstr);
@@ -32,9 +34,21 @@ void BuyChips(Game& g, const std::string& jstr);
 void ConvertFromJewel(Game& g, const std::string& jstr);
 void ConvertToJewel(Game& g, const std::string& jstr);
 void ConvertAmount(Game& g, const std::string& jstr);
+// The four chip types one jewel kind buys (a line of the jewel-type list).
 void JewelChips(Game& g, const std::string& jstr);
 void CastSpell(Game& g, const std::string& jstr);
+// Starts the research topic named by a line of the Brainstormage list.
 void Activate402(Game& g, const std::string& jstr);
+// The research at a day's end: the reminder to start the next topic, then a day off
+// the running research, completing it when none is left.
+void DreamResearch(Game& g);
+// The personal monitoring report, into the list dialog being prepared, and shows it:
+// a = 0 (the day's end) lists all eight sections, any other value only those the
+// 302xtcy chips reveal; the message window echoes only the revealed ones.
+void Activate302(Game& g, int a);
+// The entity scan: adds a line for each live honcho and entity in the hero's room to
+// the list dialog being prepared; shows nothing.
+void Activate502(Game& g);
 void FlipChip(Game& g, const std::string& jstr);
 // Automatic combat: a = 0 offers and starts it (the strike command with one of its
 // items), a = 1 runs one automatic exchange (each AUTOKILL_T tick).

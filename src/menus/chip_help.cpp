@@ -74,14 +74,12 @@ void ChipHelpLoop(Game& g, bool fromConversation) {
 
 void HelpChips(Game& g, const std::string& jstr) {
     const bool fromList = FromChipHelpList(g);
-    const std::string wanted = jstr.substr(0, 3);
-    int i = 0;
-    while (i < 32 && g.ChipNames(i).substr(0, 3) != wanted) ++i;
+    const int i = ChipNameIndex(g, jstr);
     SPrompt(g, "Help: " + jstr);
     g.UnloadDlg();
     // Mended: header lines and blank lines of the chip lists name no chip, and get no
     // page; the old search ran past the end of ChipNames.
-    if (i == 32) return;
+    if (i == NoChipName) return;
 
     ListDialogModel& d = g.Dlg();
     d.caption = g.ChipNames(i);

@@ -4,7 +4,6 @@
 namespace zorv {
 
 void mnuEssXtcy_Click(Game&) {}
-void mnuEssType_Click(Game&) {}
 void mnuEssQuest_Click(Game&) {}
 void mnuEssMedicine_Click(Game&) {}
 void mnuEssPossess_Click(Game&) {}
@@ -14,7 +13,6 @@ void mnuCompMap_Click(Game&) {}
 void mnuCompActC_Click(Game&) {}
 void mnuCompActI_Click(Game&) {}
 void mnuCompObject_Click(Game&) {}
-void mnuCompJewel_Click(Game&) {}
 void mnuCompExch_Click(Game&) {}
 void mnuCompPut_Click(Game&) {}
 void mnuCompRead_Click(Game&) {}

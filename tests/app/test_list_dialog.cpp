@@ -281,7 +281,9 @@ TEST_F(Dialogs, CancelAnswerAfterEachWayOfClosing) {
         {"No", "Question", "OK", DialogAnswer::Button, "No", 0, 1},
         {"close box", "Question", "OK", DialogAnswer::Close, "", 0, 1},
         {"Flip", "Speak Bocko", "Flip", DialogAnswer::Ok, "", 1, 0},
-        {"Your Chips", "Speak Bocko", "OK", DialogAnswer::Button, "Your Chips", 1, 1},
+        // The button leaves the answer alone; the held-chips list it opens then takes
+        // its own (OK here).
+        {"Your Chips", "Speak Bocko", "OK", DialogAnswer::Button, "Your Chips", 1, 0},
         {"Your Chips", "Speak Bocko", "OK", DialogAnswer::Button, "Your Chips", 0, 0},
         {"double-click", "Item Information", "OK", DialogAnswer::DoubleClick, "x", 1, 1},
         {"double-click", "Item Information", "OK", DialogAnswer::DoubleClick, "x", 0, 0},
@@ -300,6 +302,10 @@ TEST_F(Dialogs, CancelAnswerAfterEachWayOfClosing) {
         g.ShowDlg();
         EXPECT_EQ(g.Cancel, c.after) << c.what << " from " << c.before;
         EXPECT_TRUE(g.shownDialogs().empty()) << c.what;
+        if (c.text == "Your Chips") {
+            EXPECT_EQ(ui.shown.back().caption, "Auxilliary Ports");
+            EXPECT_EQ(ui.cancelAtShow.back(), c.before);
+        }
     }
 }
 
