@@ -43,6 +43,9 @@ TEST(ScriptDriver, RefusesWhatItCannotRunAsWritten) {
         {"a word after an answer", "answer ok now", 1, "too many arguments"},
         {"a word after a field", "print CurrentFloor HeroRow", 1, "too many arguments"},
         {"a negative count", "tick ZOOM_T -1", 1, "negative count"},
+        {"a clock that is no date", "clock \"tomorrow\"", 1, "a clock is \"YYYY-MM-DD HH:MM:SS\""},
+        {"a clock off the calendar", "clock \"2026-02-30 10:00:00\"", 1, "no such moment"},
+        {"a clock past the day's end", "clock \"2026-03-01 24:00:00\"", 1, "no such moment"},
         {"a button the dialog lacks", kStarted + "answer button \"Chip Help\"\nkey W", 4,
          "dialog \"Wisdom\" cannot take the answer button \"Chip Help\" (queued at line 3)"},
         {"a Cancel the dialog lacks", kStarted + "answer cancel\nkey W", 4, "cannot take the answer cancel"},
@@ -58,6 +61,15 @@ TEST(ScriptDriver, RefusesWhatItCannotRunAsWritten) {
         EXPECT_EQ(p.err.rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << p.err;
         EXPECT_NE(p.err.find(c.says), std::string::npos) << p.err;
     }
+}
+
+TEST(ScriptDriver, TheGameReadsTheClockItIsGiven) {
+    const Played p = Play("clock \"2026-03-12 10:00:00\"\n" + kStarted +
+                          "print FirstLogonTime\nprint FirstLogonDate\n"
+                          "clock \"2027-01-02 23:59:58\"\nmenu mnuHelpTime\nprint dialogs\n");
+    EXPECT_EQ(p.status, 0) << p.err;
+    EXPECT_NE(p.out.find("FirstLogonTime = \"10:00:00\"\nFirstLogonDate = \"03/12/26\"\n"), std::string::npos) << p.out;
+    EXPECT_NE(p.out.find("23:59:58"), std::string::npos) << p.out;
 }
 
 TEST(ScriptDriver, SkipsCommentsBeforeReadingThem) {

@@ -245,8 +245,14 @@ static std::time_t ParseClock(const std::string& text) {
     t.tm_year -= 1900;
     t.tm_mon -= 1;
     t.tm_isdst = -1;
+    const std::tm asked = t;
     const std::time_t when = std::mktime(&t);
-    if (when == static_cast<std::time_t>(-1)) throw ScriptError("no such moment: " + text);
+    // mktime carries a day or an hour past its end into the next; a date that is not
+    // on the calendar ("2026-02-30") is refused rather than moved.
+    if (when == static_cast<std::time_t>(-1) || t.tm_year != asked.tm_year || t.tm_mon != asked.tm_mon ||
+        t.tm_mday != asked.tm_mday || t.tm_hour != asked.tm_hour || t.tm_min != asked.tm_min ||
+        t.tm_sec != asked.tm_sec)
+        throw ScriptError("no such moment: " + text);
     return when;
 }
 
