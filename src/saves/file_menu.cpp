@@ -42,6 +42,7 @@ void RunSave(Game& g, const SaveCommand& c) {
             CPrompt(g, 11, c.success);
             SPrompt(g, "");
         } else {
+            // Mended: a failed save no longer leaves its mark as if it had been made.
             g.Flags(c.flag) = before;
         }
     }

@@ -24,9 +24,12 @@ struct PlayerFile {
     fs::path path;
 };
 
+// Mended: the files were found by a pattern built from the name, so a name holding a
+// wildcard listed other players' files.
 // The player's files: every ordinary file whose name is the player's eight characters
-// and a dot, whatever follows. Taken by their literal name, never by a pattern, and
-// in the order of their names.
+// and a dot, whatever follows. Taken by their literal name, never by a pattern, and in
+// the order of their names (a folder's own order differs from one file system to the
+// next).
 std::vector<PlayerFile> PlayerFiles(const Game& g) {
     const std::string prefix = SaveStem(g.ZorvName) + ".";
     std::vector<PlayerFile> files;

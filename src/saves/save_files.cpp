@@ -73,6 +73,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+// Mended: the player's name is the file's name, and a name holding a path, a wildcard or
+// a control character reached outside the game folder or made no file at all.
 std::string SaveStem(const std::string& name) {
     std::string stem;
     int characters = 0;
@@ -112,6 +114,8 @@ std::string SlotExtension(int slot) {
 fs::path SavePath(const Game& g, int slot) { return g.gameFolder / (SaveStem(g.ZorvName) + "." + SlotExtension(slot)); }
 
 std::string WriteFileWhole(const fs::path& target, std::string_view bytes, const std::function<void()>& beforeRename) {
+    // Mended: the old file was emptied first and written over in place, so a crash or
+    // a full disk half-way lost the save the player had.
     fs::path temp = target;
     temp += ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -103,6 +103,9 @@ private:
     void Number(T v) {
         Separator();
         Room(48);
+        // Mended: numbers were written by the regional settings, so a decimal comma
+        // split one item in two and the file no longer read back; to_chars writes the
+        // classic notation whatever they are.
         // The shortest text that reads back to the same value: an integral value has no
         // decimal point, a fraction has a period.
         const auto r = std::to_chars(out_.data() + pos_, out_.data() + out_.size(), v);

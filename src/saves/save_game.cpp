@@ -102,6 +102,8 @@ void Refuse(Game& g, const std::string& first, const std::string& second) {
 
 }  // namespace
 
+// Mended: a save that could not be written went unnoticed, and its caller told the
+// player it was made; now it says why, keeps the old file and reports the failure.
 bool SaveGame(Game& g, int X) {
     const fs::path file = SavePath(g, X);
     if (X < 0) g.TempText1 = SlotExtension(X);
