@@ -7,6 +7,7 @@
 #include "combat/combat.h"
 #include "combat/strikes.h"
 #include "core/core.h"
+#include "movement/movement.h"
 #include "pits/pits.h"
 #include "world/world.h"
 
@@ -63,6 +64,13 @@ void FightMarker(Game& g, int t, bool heroFirst) {
 
 bool Alive(const Game& g, int c, int t) { return g.EntityLife(c, t) < 9990; }
 
+// Brings a glide still under way to its end, with the work of its arrival: the
+// honchos met and binding, the entities stepped and shown.
+void FinishGlide(Game& g) {
+    // The camera closes in 20 pixels a tick; this is far more ticks than any glide.
+    for (int tick = 0; tick < 1000 && g.ZoomMovePending == 1 && g.timers.enabled("ZOOM_T"); ++tick) ZOOM_T_Timer(g);
+}
+
 }  // namespace
 
 void AttackEntity(Game& g, int b) {
@@ -83,6 +91,11 @@ void AttackEntity(Game& g, int b) {
         return;
     }
     if (g.timers.enabled("STRIKE_T")) return;
+    // Mended: during a glide the hero already stands in the new room, but its honchos
+    // have not met him (their life still 0) and its entities have not had their turn;
+    // a strike fought them there as they were. The glide now arrives first, so the
+    // strike meets the room as the hero finds it.
+    if (g.ZoomMovePending == 1) FinishGlide(g);
     CheckRoom(g);
     const bool realYouRoom = g.CurrentFloor == 2 && g.HeroRow == 0 && g.HeroCol == 1;
     if (g.DeadEntities > 2 && !realYouRoom) {

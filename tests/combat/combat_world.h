@@ -23,8 +23,13 @@ inline std::string Dialog(const std::string& caption, const std::string& header)
 // The fraction that makes Int(Rnd * n) come out as k.
 inline double Roll(int k, int n) { return (k + 0.5) / n; }
 
-struct CombatWorld : QuietWorld {
-    CombatWorld() {
+template <class U>
+struct CombatWorldOn : QuietWorldOn<U> {
+    using QuietWorldOn<U>::g;
+    using QuietWorldOn<U>::ui;
+    using QuietWorldOn<U>::Place;
+    using QuietWorldOn<U>::Clear;
+    CombatWorldOn() {
         Place(kFloor, kRow, kCol);
         for (int c = fl::BestShotRecord; c <= fl::BestShotRecordLast; ++c) g.Flags(c) = 30000;
         g.Flags(fl::DingoShotRecord) = 30000;
@@ -65,5 +70,7 @@ struct CombatWorld : QuietWorld {
         ui.Flush();
     }
 };
+
+using CombatWorld = CombatWorldOn<TimelineUi>;
 
 }  // namespace zorv::test

@@ -666,6 +666,8 @@ TEST_F(InputTest, CompassUpAndDownWithAndWithoutTheirCards) {
         {81, 0, LeftButton, true, 0, false},    // and no way down either
     };
     // clang-format on
+    // No entity may show its fighting tip in the room: the tip would take the dialog.
+    for (auto& f : g().EntityFloor) f = 99;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.y) + " floor " + std::to_string(c.floor) + " button " + std::to_string(c.button) +
                      (c.card ? " card" : ""));
