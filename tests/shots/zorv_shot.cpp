@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "combat/combat.h"
 #include "core/core.h"
 #include "movement/movement.h"
 #include "pits/pits.h"
@@ -60,6 +61,9 @@ int main(int argc, char** argv) {
         if (InPitWorld(game)) {
             for (int slot = 0; slot <= 10; ++slot) SulphurEntities(game, 0, game.Flags(fl::PitRoad), slot);
             SulphurQuartz(game);
+        } else {
+            CheckEntity(game, 0);
+            CheckHoncho(game, 0);
         }
         Check201(game);
     });
