@@ -57,15 +57,23 @@ void CheckStamina(Game& g, int Q);
 void CheckToadstool(Game& g);
 // The "Precious Possessions" list of every item carried; the argument is not read.
 void CheckPossessions(Game& g, int a);
+// Scatters the crows still flying over floors 7..9, never onto the hero's floor (the
+// set-up and each day's end).
 void CrowShit(Game& g);
+// For the set-up of a new world, before CrowShit: brings the crows back when every one
+// of them is gone.
+void CrowsForANewWorld(GameState& s);
 void SpeakVips(Game& g);
 void TakeItems(Game& g);
 void PutItem(Game& g, const std::string& jstr);
 void ReadItems(Game& g, const std::string& jstr);
 void LaunchItems(Game& g);
 
-// The timers of the Crow Lord's chase and of the traps.
+// The timers of the Crow Lord's chase and of the traps. A trap's tick hurts only while
+// a trap lies in the hero's room of the tower, and otherwise stops its timer.
 void CROW_T_Timer(Game& g);
 void TRAP_T_Timer(Game& g);
+// Whether a trap lies in the hero's room (never on a pit square).
+bool TrapInHeroRoom(const GameState& s);
 
 }  // namespace zorv

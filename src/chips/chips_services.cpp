@@ -13,6 +13,5 @@ void BarterChips(Game&, const std::string&) {}
 void BuyChips(Game&, const std::string&) {}
 void CastSpell(Game& g, const std::string&) { g.UnloadDlg(); }
 void FlipChip(Game& g, const std::string&) { g.UnloadDlg(); }
-void ActivateBoS(Game&, int) {}
 
 }  // namespace zorv

@@ -338,6 +338,8 @@ void InitialSetup(Game& g) {
     // tribes of the game before outlived a death and a restart.
     ClearPitWorlds(g);
 
+    // The crows met before stay gone, unless all of them are.
+    CrowsForANewWorld(g);
     CrowShit(g);
     setup::PlaceTableaus(g);
 

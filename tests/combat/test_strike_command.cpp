@@ -95,7 +95,7 @@ TEST(StrikeCommand, Refusals) {
         {"the Blood of Sethric starts automatic combat",
          [](CombatWorld& w) { w.g.ItemLoc(item::BloodOfSethric) = 99; },
          2,
-         {}},
+         {Dialog(" Activating BoS", " Ok, then ..."), Msg("There are no Entities to Attack!!!")}},
         {"automatic combat refuses the left button", [](CombatWorld& w) { w.g.timers.enable("AUTOKILL_T", 1000); }, 1,
          autokill},
         {"automatic combat refuses K", [](CombatWorld& w) { w.g.timers.enable("AUTOKILL_T", 1000); }, 3, autokill},

@@ -1,10 +1,12 @@
 #include "support/soak.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <sstream>
 
 #include "app/commands.h"
+#include "characters/characters.h"
 #include "core/core.h"
 #include "pits/pits.h"
 #include "support/script_driver.h"
@@ -93,6 +95,67 @@ std::vector<std::string> CombatSetUp(std::mt19937& rng, Game& g) {
     if (pick(2) == 0) lines.push_back("set Stamina(11) " + std::to_string(1 + pick(10)));
     lines.push_back("key K");
     return lines;
+}
+
+// Hazards in play, acting at once or left to the timer ticks among the random inputs:
+// a trap or a crow in the hero's room (zoned, so it acts), an illness, the Crow Lord's
+// chase (begun by a quick save and load of its stage), or automatic combat against an
+// entity in his room (the Blood of Sethric, or the card of his pit world).
+std::vector<std::string> HazardSetUp(std::mt19937& rng, Game& g) {
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const std::string floor = std::to_string(g.CurrentFloor), row = std::to_string(g.HeroRow),
+                      col = std::to_string(g.HeroCol);
+    if (InPitWorld(g))
+        return {"set ItemLoc(" + std::to_string(item::AutokillCard) + ") 99",
+                "set ItemLoc(" + std::to_string(item::RapidKillCard) + ") 99", "key K"};
+    switch (pick(5)) {
+        case 0: {
+            const std::string t = "(" + std::to_string(pick(55)) + ") ";
+            return {"set TrapFloor" + t + floor, "set TrapRow" + t + row, "set TrapCol" + t + col, "key Z"};
+        }
+        case 1: {
+            const std::string c = "(" + std::to_string(pick(5)) + ") ";
+            return {"set ItemLoc(" + std::to_string(pick(100)) + ") 99", "set CrowFloor" + c + floor,
+                    "set CrowRow" + c + row, "set CrowCol" + c + col, "key Z"};
+        }
+        case 2: return {pick(2) == 0 ? "set Flags(81) -1" : "set Flags(176) -1", "key Z"};
+        case 3: {
+            const std::string lord = "(" + std::to_string(vip::CrowLord) + ") ";
+            return {"set Flags(199) 3",
+                    "set VipFloor" + lord + std::to_string(std::clamp(g.CurrentFloor + pick(5) - 2, 0, 53)),
+                    "set VipRow" + lord + std::to_string(pick(5)),
+                    "set VipCol" + lord + std::to_string(pick(6)),
+                    "menu mnuFileNew",
+                    "menu mnuFileLoad"};
+        }
+        default: {
+            std::vector<std::string> lines = {"set ItemLoc(" + std::to_string(item::BloodOfSethric) + ") 99"};
+            std::vector<std::string> combat = CombatSetUp(rng, g);
+            lines.insert(lines.end(), combat.begin(), combat.end());
+            return lines;
+        }
+    }
+}
+
+// What must hold of the hazards' timers after every input, and after their own ticks.
+std::string CheckHazards(Game& g, const std::string& line) {
+    std::ostringstream why;
+    if (g.timers.enabled("AUTOKILL_T") != g.timers.enabled("SLASH_T")) why << "AUTOKILL_T and SLASH_T part; ";
+    if (g.timers.enabled("CROW_T")) {
+        if (g.Flags(fl::CrowLordStage) != 3) why << "CROW_T runs outside the chase; ";
+        const int r = g.VipRow(vip::CrowLord), c = g.VipCol(vip::CrowLord);
+        if (r < 0 || r > 4 || c < 0 || c > 5) why << "the Crow Lord left the rooms; ";
+    }
+    if (line == "tick TRAP_T" && g.timers.enabled("TRAP_T") && !TrapInHeroRoom(g))
+        why << "TRAP_T runs on outside a trap room; ";
+    if (line == "tick AUTOKILL_T" && g.timers.enabled("AUTOKILL_T")) {
+        const bool pits = InPitWorld(g);
+        if (!pits && (g.CurrentFloor == 10 || g.CurrentFloor == 28 || g.CurrentFloor == 40))
+            why << "automatic combat runs on in the caves; ";
+        if (pits && !Carried(g, g.CurrentFloor == 11 ? item::RapidKillCard : item::AutokillCard))
+            why << "automatic combat runs on without its card; ";
+    }
+    return why.str();
 }
 
 std::string RandomInput(std::mt19937& rng, Game& g) {
@@ -235,7 +298,8 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
             sink.str("");
             if (!started || !checking) return true;
             const std::string broken = CheckInvariants(driver.game(), driver.ui()) +
-                                       CheckAfterDeath(driver.game(), driver.ui().windows, shown);
+                                       CheckAfterDeath(driver.game(), driver.ui().windows, shown) +
+                                       CheckHazards(driver.game(), line);
             if (!broken.empty()) {
                 result.ok = false;
                 result.failure = "input " + std::to_string(result.inputs) + " (" + line + "): " + broken;
@@ -259,8 +323,11 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
             for (result.inputs = 1; ok && result.inputs <= inputs; ++result.inputs) {
                 if (driver.game().ended || driver.ui().programEnded) break;
                 if (start == SoakStart::PitWorlds && !InPitWorld(driver.game()) && rng() % 40 == 0 && !setUp()) break;
-                if (rng() % 40 == 0) {
+                const auto roll = rng() % 40;
+                if (roll == 0) {
                     if (!playSetUp(CombatSetUp(rng, driver.game()))) break;
+                } else if (roll == 1) {
+                    if (!playSetUp(HazardSetUp(rng, driver.game()))) break;
                 } else if (!play(RandomInput(rng, driver.game()))) {
                     break;
                 }
