@@ -65,7 +65,11 @@ void CrowShit(Game& g);
 void CrowsForANewWorld(GameState& s);
 void SpeakVips(Game& g);
 void TakeItems(Game& g);
+// The "Put Item" list of the items carried; a double-click leaves one in the room (PutItem).
+void PutItems(Game& g);
 void PutItem(Game& g, const std::string& jstr);
+// Reads what a line of the Read page names. The Read page comes back afterwards from its
+// own command's loop (mnuCompRead_Click), not from here.
 void ReadItems(Game& g, const std::string& jstr);
 void LaunchItems(Game& g);
 

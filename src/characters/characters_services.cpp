@@ -5,6 +5,7 @@ namespace zorv {
 
 void SpeakVips(Game&) {}
 void TakeItems(Game&) {}
+void PutItems(Game&) {}
 void PutItem(Game&, const std::string&) {}
 void ReadItems(Game&, const std::string&) {}
 void LaunchItems(Game&) {}

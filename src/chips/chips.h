@@ -24,6 +24,8 @@ void ActivateChips(Game& g, const std::string& jstr);
 void ActivateItems(Game& g, const std::string& jstr);
 void ActivateHardware(Game& g);
 void ActivateObject(Game& g, const std::string& jstr);
+// Opens the category of items a line of "Items by Type" names. The list comes back
+// afterwards from its own command's loop (mnuEssItems_Click), not from here.
 void DisplayItems(Game& g, const std::string& jstr);
 // The chips the hero holds ("Auxilliary Ports"): a = 0 the plain header, any other
 // value (a barter) the chip's installation.

@@ -49,7 +49,8 @@ void mnuEssWisdom_Click(Game& g) {
 
     const double points = g.WisdomPoints(0);
     const int level = g.Flags(fl::WisdomLevel);
-    // A level past the last title keeps the last title; below the first, the first.
+    // Mended: a level past the last title reads the last title (below the first, the
+    // first); the title used to be read from past the end of the table.
     const int titles = g.WisdomTitles.size();
     const std::string title = titles == 0 ? "" : g.WisdomTitles(level < 0 ? 0 : level >= titles ? titles - 1 : level);
 

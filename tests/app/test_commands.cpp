@@ -70,9 +70,13 @@ TEST(CommandTable, MenuItemsAndShortcutsAreUnique) {
     EXPECT_EQ(FindMenuItem("mnuNoSuchThing"), nullptr);
 }
 
-TEST(CommandTable, AMenuItemNotBuiltYetRunsNothing) {
+TEST(CommandTable, EveryMenuItemIsBuiltAndNothingElseRuns) {
+    for (const Command* c : MenuItems()) {
+        if (std::string(c->name) != "-" && std::string(c->caption) != "-") {
+            EXPECT_TRUE(c->proc.built) << c->name;
+        }
+    }
     test::TestGame t;
-    EXPECT_FALSE(RunMenuCommand(t.g(), "mnuEssQuest"));
     EXPECT_FALSE(RunMenuCommand(t.g(), "-"));
     EXPECT_FALSE(RunMenuCommand(t.g(), "mnuAdv0"));
     EXPECT_FALSE(RunMenuCommand(t.g(), "mnuNoSuchThing"));

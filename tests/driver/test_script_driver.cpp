@@ -46,6 +46,10 @@ TEST(ScriptDriver, RefusesWhatItCannotRunAsWritten) {
         {"a clock that is no date", "clock \"tomorrow\"", 1, "a clock is \"YYYY-MM-DD HH:MM:SS\""},
         {"a clock off the calendar", "clock \"2026-02-30 10:00:00\"", 1, "no such moment"},
         {"a clock past the day's end", "clock \"2026-03-01 24:00:00\"", 1, "no such moment"},
+        {"a function key past F12", kStarted + "key F13", 3, "unknown key F13"},
+        {"a function key past any number", kStarted + "key F99999999999", 3, "unknown key F99999999999"},
+        {"a function key with a leading zero", kStarted + "key F01", 3, "unknown key F01"},
+        {"the control key with a small letter", kStarted + "key Ctrl+j", 3, "unknown key Ctrl+j"},
         {"a button the dialog lacks", kStarted + "answer button \"Chip Help\"\nkey W", 4,
          "dialog \"Wisdom\" cannot take the answer button \"Chip Help\" (queued at line 3)"},
         {"a Cancel the dialog lacks", kStarted + "answer cancel\nkey W", 4, "cannot take the answer cancel"},
@@ -70,6 +74,16 @@ TEST(ScriptDriver, TheGameReadsTheClockItIsGiven) {
     EXPECT_EQ(p.status, 0) << p.err;
     EXPECT_NE(p.out.find("FirstLogonTime = \"10:00:00\"\nFirstLogonDate = \"03/12/26\"\n"), std::string::npos) << p.out;
     EXPECT_NE(p.out.find("23:59:58"), std::string::npos) << p.out;
+}
+
+TEST(ScriptDriver, KeysTakeTheMenusShortcutsAsTheWindowDelivers) {
+    // A shortcut runs its menu item; a function key no item claims reaches nobody; the
+    // control key with a letter reaches the form as the letter held with Ctrl.
+    const Played p = Play(kStarted + "key F9\nkey Ctrl+J\nkey F12\nkey Ctrl+Q\nprint dialogs\n");
+    ASSERT_EQ(p.status, 0) << p.err;
+    EXPECT_EQ(p.out.find("dialog \"Quests\" \" Quest 1.\"\n"), 0u) << p.out;
+    EXPECT_NE(p.out.find("dialog \"Jewels and Booty\""), std::string::npos) << p.out;
+    EXPECT_EQ(p.out.find("dialog", p.out.find("Jewels and Booty")), std::string::npos) << p.out;
 }
 
 TEST(ScriptDriver, SkipsCommentsBeforeReadingThem) {

@@ -4,6 +4,7 @@
 // panels looked like at that moment.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,10 +23,19 @@ struct MenuUi : ScriptedUi {
     std::vector<ListDialogModel> shown;
     std::vector<std::size_t> depth;  // dialogs on the screen, this one included
     std::vector<int> rtbLeftAtShow;
+    // Lines to double-click by their place, one per dialog, before any queued answer:
+    // for a line no text picks out (an empty one).
+    std::deque<int> clickLines;
     void runListDialog(ListDialogModel& d) override {
         shown.push_back(d);
         depth.push_back(game ? game->shownDialogs().size() : 0);
         rtbLeftAtShow.push_back(game ? game->form["Rtb1"].left : 0);
+        if (!clickLines.empty()) {
+            const int line = clickLines.front();
+            clickLines.pop_front();
+            d.onAction(DialogAction::DoubleClick, line);
+            if (d.closed) return;
+        }
         ScriptedUi::runListDialog(d);
     }
 };

@@ -66,7 +66,7 @@ std::vector<HintCase> HintCases() {
         {"alternate save", 40, 1, 4, 2, 2, Clear({fl::AltSaveMade}), {AltSave}},
         {"alternate save too low", 10, 0, 3, 2, 2, Clear({fl::AltSaveMade}), {}},
         {"quick save on floor 2", 10, 0, 2, 2, 2, Clear({fl::QuickSaveMade}), {}},
-        {"quest on floor 2", 25, 0, 2, 2, 2, Clear({fl::LeftFloor2}), {TakeNotice}},
+        {"quest on floor 2", 25, 0, 2, 2, 2, Clear({fl::LeftFloor2}), {"Quests| Quest 1.", TakeNotice}},
         {"go up on floor 4", 25, 0, 4, 2, 2, none, {TakeNotice}},
         {"leaving floor 2 turns the quest hint into nothing", 25, 0, 5, 2, 2, Clear({fl::LeftFloor2}), {}},
         {"character", 100, 0, 2, 2, 5, Clear({fl::CharacterChosen}), {SelectChar, TakeNotice}},
@@ -95,6 +95,7 @@ TEST(CheckHero, HintTextsAndStyle) {
         int moves, floor;
         std::function<void(Game&)> prepare;
         std::vector<std::string> lines;
+        std::size_t pagesBefore = 0;  // pages the hint follows (the quest page)
     };
     // clang-format off
     const Row rows[] = {
@@ -104,7 +105,7 @@ TEST(CheckHero, HintTextsAndStyle) {
         {50, 2, Clear({fl::YsmeraltMet}), {"", " You have not SPOKEN with all the VIPs on this floor."}},
         {40, 3, Clear({fl::QuickSaveMade}), {"", " You can do a Quick SAVE by selecting the File toolbar menu."}},
         {40, 4, Clear({fl::AltSaveMade}), {"", " You can do an Alternate SAVE by selecting the File toolbar menu."}},
-        {55, 2, Clear({fl::LeftFloor2}), {" You can access the Quest information again from the Essential toolbar menu."}},
+        {55, 2, Clear({fl::LeftFloor2}), {" You can access the Quest information again from the Essential toolbar menu."}, 1},
         {55, 4, Clear({}), {" You must try going UP in every room."}},
     };
     // clang-format on
@@ -116,8 +117,8 @@ TEST(CheckHero, HintTextsAndStyle) {
         g.Flags(fl::DayNumber) = 1;
         r.prepare(g);
         Check(w);
-        ASSERT_EQ(w.ui.windows.size(), 1u) << r.moves << " " << r.floor;
-        EXPECT_EQ(w.ui.windows[0].lines, r.lines);
+        ASSERT_EQ(w.ui.windows.size(), r.pagesBefore + 1) << r.moves << " " << r.floor;
+        EXPECT_EQ(w.ui.windows.back().lines, r.lines);
         EXPECT_TRUE(w.ui.lastStyled);
         EXPECT_EQ(w.ui.lastListFore, ColourOf(0));
         EXPECT_EQ(w.ui.lastListBack, ColourOf(14));

@@ -283,6 +283,12 @@ std::string ScriptDriver::InGameFolder(std::string text) const {
     return text;
 }
 
+// F1..F12 exactly as the keyboard names them: no leading zero, nothing past F12.
+static bool IsFunctionKey(const std::string& k) {
+    if (k.size() < 2 || k.size() > 3 || k[0] != 'F' || k[1] < '1' || k[1] > '9') return false;
+    return k.size() == 2 || (k[1] == '1' && k[2] >= '0' && k[2] <= '2');
+}
+
 static int KeyCodeOf(const std::string& name) {
     if (name == "Up") return KeyUp;
     if (name == "Down") return KeyDown;
@@ -324,9 +330,7 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
     } else if (cmd == "key") {
         need(2, 2);
         const std::string& key = words[1];
-        const bool functionKey = key.size() >= 2 && key[0] == 'F' &&
-                                 key.find_first_not_of("0123456789", 1) == std::string::npos &&
-                                 std::stoi(key.substr(1)) >= 1 && std::stoi(key.substr(1)) <= 12;
+        const bool functionKey = IsFunctionKey(key);
         const bool ctrlLetter = key.size() == 6 && key.rfind("Ctrl+", 0) == 0 && key[5] >= 'A' && key[5] <= 'Z';
         if (const Command* c = FindShortcut(key)) {
             // A menu's shortcut runs its command, as the window's menu bar does.
