@@ -72,6 +72,9 @@ void PutItem(Game& g, const std::string& jstr);
 // own command's loop (mnuCompRead_Click), not from here.
 void ReadItems(Game& g, const std::string& jstr);
 void LaunchItems(Game& g);
+// The Crow Lord's ambush, at the close of every entity pass: while the deal over his
+// nest stands and the hero is on floor 17 or higher.
+void SubQuests(Game& g);
 
 // The timers of the Crow Lord's chase and of the traps. A trap's tick hurts only while
 // a trap lies in the hero's room of the tower, and otherwise stops its timer.

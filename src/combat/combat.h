@@ -25,8 +25,13 @@ void AttackHoncho(Game& g);
 void CheckRoom(Game& g);
 void CheckHoncho(Game& g, int a);
 void MoveHoncho(Game& g);
+// The entities' pass after a move: every live entity steps, the Crow Lord's ambush
+// (SubQuests), then the quest stages that the extermination of a group ends.
 void MoveEntity(Game& g);
+// One unit of value toward target (none when they are equal).
+void MoveEntities(i16& value, int target);
 void CheckEntity(Game& g, int a);
+// The entities in the Real You's room strike it; its death is the hero's.
 void RealAttack(Game& g);
 
 // Whether entity (copy c, type t) stands in the hero's room. Tower entities meet the

@@ -228,12 +228,17 @@ void MoveSecret(Game& g) {
 }
 
 void EntitiesTurn(Game& g) {
-    CheckHoncho(g, 1);
-    MoveHoncho(g);
-    MoveEntity(g);
-    CheckEntity(g, 1);
-    CheckHoncho(g, 0);
-    RealAttack(g);
+    // Mended: the turn stops at the first step after which the hero is dead. A death
+    // ends the action besides; this keeps the turn to it wherever it is run from.
+    const bool alive = g.HeroAlive != 0;
+    using Step = void (*)(Game&);
+    const Step steps[] = {
+        [](Game& h) { CheckHoncho(h, 1); }, MoveHoncho, MoveEntity, [](Game& h) { CheckEntity(h, 1); },
+        [](Game& h) { CheckHoncho(h, 0); }, RealAttack};
+    for (Step step : steps) {
+        step(g);
+        if (alive && g.HeroAlive == 0) return;
+    }
 }
 
 }  // namespace zorv

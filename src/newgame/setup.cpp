@@ -354,6 +354,9 @@ void InitialSetup(Game& g) {
     setup::PlaceVips(g);
     setup::PlaceItems(g);
     setup::ResetFlags(g);
+    // Mended: the Real You starts with a full stamina, as every day's end leaves it; it
+    // started with none, so the first strike that got through killed the hero.
+    g.Flags(fl::RealYouStamina) = Sat16(MaxStamina(g));
     setup::PlaceEntities(g);
 
     BuildNameTables(g);

@@ -284,10 +284,12 @@ TEST_F(HeroValues, TheWisdomScoreFollows) {
     for (auto& j : g.JewelCount) j = 0;
     for (auto& k : g.KillsByType) k = 0;
     g.Flags(fl::HighestFloor) = 20;
+    g.Flags(fl::QuestNumber) = 0;
     Carry({40});
     g.WisdomPoints(0) = 0;
     Check(w);
-    // 10 for the item, 7 for each floor reached; nothing else in this quiet world.
+    // 10 for the item, 7 for each floor reached; nothing else in this quiet world, no
+    // quest stage passed.
     EXPECT_EQ(g.WisdomPoints(0), 10 + 7 * 20);
 }
 

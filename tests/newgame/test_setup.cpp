@@ -418,7 +418,9 @@ TEST_F(NewGame, StartValues) {
     EXPECT_LE(g.Flags(fl::BockoChip1), 15);
     EXPECT_GE(g.Flags(fl::BockoChip2), 16);
     EXPECT_LE(g.Flags(fl::BockoChip2), 31);
-    std::set<int> named{51, 52};
+    // The Real You starts with a full stamina.
+    EXPECT_EQ(g.Flags(fl::RealYouStamina), MaxStamina(g));
+    std::set<int> named{51, 52, fl::RealYouStamina};
     for (auto [i, v] : starts) named.insert(i);
     for (int i = 0; i <= 999; ++i) {
         if (!named.count(i)) {

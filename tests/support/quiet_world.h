@@ -120,9 +120,11 @@ struct QuietWorldOn {
     }
 
     // Nobody and nothing in the world, the day well under way, every hint given, the
-    // mini map put away as the window's design has it.
+    // mini map put away as the window's design has it. The quest waits for the Orb to
+    // be taken, a stage that no entity pass ends, so an empty world passes no stage.
     void Quiet() {
         EmptyWorld(g);
+        g.Flags(fl::QuestNumber) = 1;
         g.Flags(fl::MoveCount) = 100;
         g.Flags(fl::DayEndMove) = 130;
         for (int f : {fl::CharacterChosen, fl::HotkeysSeen, fl::QuickSaveMade, fl::AltSaveMade, fl::YsmeraltMet,
