@@ -81,6 +81,7 @@ TEST(CheckHero, MilestoneHints) {
     for (const HintCase& c : HintCases()) {
         QuietWorld w;
         Game& g = w.g;
+        g.Flags(fl::QuestNumber) = 0;
         w.Place(c.floor, c.row, c.col);
         g.Flags(fl::MoveCount) = static_cast<i16>(c.moves);
         g.Flags(fl::DayNumber) = static_cast<i16>(c.day);

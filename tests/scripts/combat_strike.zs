@@ -1,18 +1,20 @@
 # The strike command and the room's display, in the floor-map view: a Pervasive
-# Grendix Freak stands in the room south of the new hero's start room. He walks in, is
-# told of it and warned how to fight; he kills it, walks out and back to find its
-# jewels, and strikes once more in an empty room.
+# Bowel Dweller stands in the room south of the new hero's start room (early in the
+# quest the Bowel Dwellers rest where they are; the other kinds would step away, or
+# vanish up the tower so near the ground). He walks in, is told of it and warned how to
+# fight; he kills it, walks out and back to find its jewels, and strikes once more in
+# an empty room.
 login "Ann" ""
 start
 # Well into his first day: no greeting on the first step.
 set Flags(17) 5
 key Z
-set EntityFloor(2,2) 2
-set EntityRow(2,2) 4
-set EntityCol(2,2) 0
-set EntityLife(2,2) 3
-set EntityJewels(2,2) 2
-set EntityJewelKind(2,2) 4
+set EntityFloor(2,0) 2
+set EntityRow(2,0) 4
+set EntityCol(2,0) 0
+set EntityLife(2,0) 3
+set EntityJewels(2,0) 2
+set EntityJewelKind(2,0) 4
 print sounds
 print dialogs
 key Down
@@ -35,7 +37,7 @@ key K
 print messages 9
 print dialogs
 print sounds
-print EntityLife(2,2)
+print EntityLife(2,0)
 tick STRIKE_T
 # Out and back: the jewels lie on the corpse spot and are told of.
 key Up
