@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "chips/chips.h"
-#include "combat/combat_world.h"
+#include "combat/combat.h"
 #include "pits/pits.h"
+#include "support/quiet_world.h"
 
 namespace zorv::test {
 namespace {
+
+// The timeline's entries, in this file's own words (the chips tests' fixture has its own).
+std::string Msg(const std::string& text) { return "msg  ~  " + text; }
+std::string Sound(int n) { return "sound " + SoundFileName(n); }
 
 const std::string Venom = "Zarquil! The creature strikes with belligerent venom ...";
 const std::string NoEntities = "There are no Entities to Attack!!!";
@@ -22,15 +28,33 @@ const std::string SulphurCard = " You need the Sulphur AutoKill Card, Dood!";
 const std::string CrystalCard = " You need the Crystal Rapid Kill Card, Dood!";
 const std::string Caves = " You cannot fight while mesmerised in the caves ...";
 
-struct AutoWorld : CombatWorld {
+// The hero in room (2, 2) of floor 5 with the Blood of Sethric, every tower entity gone
+// until a test brings one, the records too high for a best-shot page.
+struct AutoWorld : QuietWorld {
     AutoWorld() {
+        Place(5, 2, 2);
+        for (int c = fl::BestShotRecord; c <= fl::BestShotRecordLast; ++c) g.Flags(c) = 30000;
+        g.Stamina(11) = 100;
+        g.Defence(11) = 0;
+        g.Armour(11) = 0;
+        g.Initiative(11) = 0;
         g.ItemLoc(item::BloodOfSethric) = 99;
         Clear();
     }
     // A live entity in the hero's room, and the first draw of its strike a miss, so an
     // exchange shows as the venom line.
-    void Foe() { Bring(0, 1, 50); }
+    void Foe() {
+        g.EntityFloor(0, 1) = g.CurrentFloor;
+        g.EntityRow(0, 1) = g.HeroRow;
+        g.EntityCol(0, 1) = g.HeroCol;
+        g.EntityLife(0, 1) = 50;
+        g.EntityJewels(0, 1) = 0;
+    }
+    void Draws(std::initializer_list<double> fractions) {
+        for (double f : fractions) g.rnd.Queue(f);
+    }
     void Exchange() { Draws({0.0}); }
+
     void InPits(int floor) {
         g.CurrentFloor = static_cast<i16>(floor);
         g.HeroRow = -3;
@@ -40,6 +64,11 @@ struct AutoWorld : CombatWorld {
     void Running() {
         g.timers.enable("AUTOKILL_T", 1000);
         g.timers.enable("SLASH_T", 800);
+    }
+    template <class F>
+    void Run(F&& action) {
+        g.RunEvent(action);
+        ui.Flush();
     }
     void Start() {
         Run([&] { ActivateBoS(g, 0); });
