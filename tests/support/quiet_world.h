@@ -62,12 +62,18 @@ private:
     std::size_t seen_ = 0;
 };
 
-// A game folder holding (empty) files under every sound name, so that sounds play.
+// Puts (empty) files under every sound name into a folder, so that sounds play there.
+inline void WriteSoundFiles(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    for (int n = 0; n <= 54; ++n) std::ofstream(dir / SoundFileName(n)).put('\0');
+}
+
+// A game folder holding (empty) files under every sound name, shared by the tests that
+// write no file of their own.
 inline std::filesystem::path SoundFolder() {
     static const std::filesystem::path folder = [] {
         auto dir = std::filesystem::temp_directory_path() / "zorv-walk-sounds";
-        std::filesystem::create_directories(dir);
-        for (int n = 0; n <= 54; ++n) std::ofstream(dir / SoundFileName(n)).put('\0');
+        WriteSoundFiles(dir);
         return dir;
     }();
     return folder;
@@ -109,7 +115,10 @@ struct QuietWorldOn {
     std::unique_ptr<Game> game;
     Game& g;
 
-    QuietWorldOn() : game(std::make_unique<Game>(ui, SoundFolder())), g(*game) {
+    QuietWorldOn() : QuietWorldOn(SoundFolder()) {}
+    // The same in a game folder of the test's own (with the sound files), for a test
+    // whose game writes files there.
+    explicit QuietWorldOn(const std::filesystem::path& folder) : game(std::make_unique<Game>(ui, folder)), g(*game) {
         ui.game = game.get();
         WireGame(g);
         InitialSetup(g);

@@ -9,6 +9,7 @@
 #include "characters/characters.h"
 #include "core/core.h"
 #include "pits/pits.h"
+#include "saves/save_files.h"
 #include "support/script_driver.h"
 
 namespace zorv::test {
@@ -158,6 +159,81 @@ std::string CheckHazards(Game& g, const std::string& line) {
     return why.str();
 }
 
+// The quest stages that an entity pass ends, and the entity types whose extermination
+// ends each (none for the stages of a floor or the Dingo).
+struct SoakStage {
+    int stage;
+    std::vector<int> types;
+};
+const std::vector<SoakStage>& EntityPassStages() {
+    static const std::vector<SoakStage> stages = {{0, {1, 2, 3}},  {2, {4, 5}},      {3, {6, 7}}, {4, {0}},
+                                                  {5, {8, 9}},     {6, {10}},        {7, {}},     {9, {3, 4}},
+                                                  {11, {5, 6, 7}}, {13, {8, 9, 10}}, {15, {}},    {16, {0}},
+                                                  {18, {1, 2}},    {20, {3, 4, 5}},  {22, {}},    {23, {6, 7}}};
+    return stages;
+}
+
+// The quest in play: the game set at a stage that the entities' pass may end, in its
+// wave, with that stage's group all dead (or all but what the entities' steps leave) or
+// the hero on its floor or with the Dingo, and a step.
+std::vector<std::string> QuestSetUp(std::mt19937& rng, const Game& g) {
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    if (InPitWorld(g)) return {"settle"};
+    const auto& stages = EntityPassStages();
+    const SoakStage& s = stages[static_cast<std::size_t>(pick(static_cast<int>(stages.size())))];
+    const int wave = s.stage < 7 ? 0 : s.stage < 16 ? 1 : 2;
+    std::vector<std::string> lines = {"set Flags(0) " + std::to_string(s.stage),
+                                      "set Flags(213) " + std::to_string(wave)};
+    for (int t : s.types)
+        for (int c = 0; c <= 6; ++c)
+            if (pick(8) != 0)
+                lines.push_back("set EntityLife(" + std::to_string(c) + "," + std::to_string(t) + ") " +
+                                std::to_string(9990 + pick(8)));
+    // The floor a stage waits for; stage 4's type 0 counts only below floor 2.
+    int floor = -1;
+    switch (s.stage) {
+        case 4: floor = pick(2); break;
+        case 7: floor = 29 + pick(25); break;
+        case 9: floor = 26 + pick(28); break;
+        case 11: floor = 28 + pick(26); break;
+        case 13: floor = 30 + pick(24); break;
+        case 22: floor = 51; break;
+        default: break;
+    }
+    if (floor >= 0) {
+        // The same room on that floor: the marker and the camera stay where they are.
+        lines.push_back("set CurrentFloor " + std::to_string(floor));
+        lines.push_back("set Exits(" + std::to_string(floor) + "," + std::to_string(g.HeroRow) + "," +
+                        std::to_string(g.HeroCol) + ",0) 1");
+    }
+    if (s.stage == 15) lines.push_back("set Flags(23) -1");
+    static const char* steps[] = {"key Up", "key Down", "key Left", "key Right"};
+    lines.push_back(steps[pick(4)]);
+    return lines;
+}
+
+// A quest stage that an entity pass ended in this input has its quest save in the game
+// folder. Loads (a menu command, a list line chosen, a death's Load Game) may carry the
+// quest anywhere, so inputs with one are not judged.
+std::string CheckQuestSaves(Game& g, int questBefore, const std::string& line, const std::vector<ShownWindow>& windows,
+                            std::size_t from) {
+    if (line.rfind("menu ", 0) == 0) return "";
+    for (std::size_t i = from; i < windows.size(); ++i)
+        if (windows[i].caption == "Death Roll" || windows[i].answered.rfind("dbl", 0) == 0) return "";
+    std::ostringstream why;
+    const int quest = g.Flags(fl::QuestNumber);
+    for (int entered = questBefore + 1; entered <= quest; ++entered) {
+        const auto& stages = EntityPassStages();
+        const bool byPass =
+            std::any_of(stages.begin(), stages.end(), [&](const SoakStage& s) { return s.stage == entered - 1; });
+        if (byPass && !std::filesystem::exists(SavePath(g, -entered)))
+            why << "quest stage " << entered << " was entered without its quest save; ";
+    }
+    const int wave = g.Flags(fl::EntityWave);
+    if (wave < 0 || wave > 2) why << "entity wave " << wave << "; ";
+    return why.str();
+}
+
 std::string RandomInput(std::mt19937& rng, Game& g) {
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     const int kind = pick(100);
@@ -281,6 +357,7 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
         auto play = [&](const std::string& line) -> bool {
             result.script.push_back(line);
             const std::size_t shown = driver.ui().windows.size();
+            const int questBefore = started ? driver.game().Flags(fl::QuestNumber) : 0;
             try {
                 driver.Execute(line, sink);
             } catch (const NotAvailable&) {
@@ -299,7 +376,8 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
             if (!started || !checking) return true;
             const std::string broken = CheckInvariants(driver.game(), driver.ui()) +
                                        CheckAfterDeath(driver.game(), driver.ui().windows, shown) +
-                                       CheckHazards(driver.game(), line);
+                                       CheckHazards(driver.game(), line) +
+                                       CheckQuestSaves(driver.game(), questBefore, line, driver.ui().windows, shown);
             if (!broken.empty()) {
                 result.ok = false;
                 result.failure = "input " + std::to_string(result.inputs) + " (" + line + "): " + broken;
@@ -328,6 +406,8 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
                     if (!playSetUp(CombatSetUp(rng, driver.game()))) break;
                 } else if (roll == 1) {
                     if (!playSetUp(HazardSetUp(rng, driver.game()))) break;
+                } else if (roll == 2) {
+                    if (!playSetUp(QuestSetUp(rng, driver.game()))) break;
                 } else if (!play(RandomInput(rng, driver.game()))) {
                     break;
                 }
