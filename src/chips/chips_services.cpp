@@ -1,17 +1,27 @@
 // Until this subsystem is built, its services do nothing the player can see.
 #include "chips/chips.h"
+#include "chips/item_handlers.h"
 
 namespace zorv {
 
 void ActivateChips(Game& g, const std::string&) { g.UnloadDlg(); }
-void ActivateItems(Game& g, const std::string&) { g.UnloadDlg(); }
-void ActivateHardware(Game&) {}
 void ActivateObject(Game&, const std::string&) {}
-void DisplayItems(Game& g, const std::string&) { g.UnloadDlg(); }
-void CheckZone(Game&, int) {}
 void BarterChips(Game&, const std::string&) {}
 void BuyChips(Game&, const std::string&) {}
 void CastSpell(Game& g, const std::string&) { g.UnloadDlg(); }
 void FlipChip(Game& g, const std::string&) { g.UnloadDlg(); }
+
+// The item handlers not built yet: the item is announced and nothing more happens.
+void UseAlertBelt(Game&) {}
+void UseMorphineSyringe(Game&) {}
+void UseDirtVaporiser(Game&) {}
+void ExtractSouls(Game&) {}
+void UsePuzzleBoard(Game&) {}
+void UseChipViewer(Game&) {}
+void UseSurgicalInstruments(Game&) {}
+void UseDogCollar(Game&) {}
+void UseHammerOfHarmony(Game&) {}
+void UseLevitation(Game&) {}
+void HackCube(Game&) {}
 
 }  // namespace zorv

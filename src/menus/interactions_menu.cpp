@@ -91,6 +91,9 @@ void mnuCompMap_Click(Game& g) {
     for (int i : kMaps) {
         // There is nothing below floor zero for the Down card to show.
         if (i == item::DownAutomapCard && g.CurrentFloor == 0) continue;
+        // Mended: nor above the top floor for the Up card; it was offered there and
+        // showed a floor beyond the tower.
+        if (i == item::UpAutomapCard && g.CurrentFloor == 53) continue;
         if (Carried(g, i)) d.lines.push_back(g.ItemNames(i));
     }
     g.ShowDlg();

@@ -25,14 +25,11 @@ void TryMove(Game& g, int direction) {
     CanHeroMove(g);
 }
 
-// The automap card of the Up (9) or Down (10) way, when the hero carries it and the
-// floor it would show exists; an empty text otherwise.
+// The automap card of the Up (9) or Down (10) way, when the hero carries it; an empty
+// text otherwise. The activation refuses a card whose floor lies beyond the tower.
 std::string AutomapCard(const Game& g, int direction) {
     const bool up = direction == 9;
     if (!Carried(g, up ? item::UpAutomapCard : item::DownAutomapCard)) return {};
-    // Mended: a card that would show a floor beyond the tower shows nothing.
-    const int shown = g.CurrentFloor + (up ? 1 : -1);
-    if (shown < 0 || shown > 53) return {};
     return up ? "Up Automap" : "Down Automap";
 }
 

@@ -58,8 +58,9 @@ void Form_DragOver(Game& g, const std::string& Source, int X, int Y, int State);
 bool ScrollCheck(Game& g);
 
 // The U and D hotkeys and the compass's right button on Up (9) or Down (10): shows
-// the floor above or below with its automap card, when the hero carries the card and
-// that floor exists; otherwise nothing.
+// the floor above or below with its automap card when the hero carries the card
+// (refused, with a line and the refusal sound, when there is no such floor);
+// otherwise nothing.
 void UseAutomapCard(Game& g, int direction);
 
 // --- The move record ------------------------------------------------------------------

@@ -84,11 +84,13 @@ TEST_F(Essential, ItemsByTypeComesBackAfterEveryChoiceWithoutStacking) {
     const Lines types = {
         "All Items",         "", "Maps", "Keys", "Readable", "Exchangeable", "Activateable", "Self Activated",
         "Weapons and Armour"};
-    ui.clickLines = {3, 1};  // Keys, then the empty line
-    Answer(DialogAnswer::Ok);
+    ui.clickLines = {3, -1, 1};  // Keys, beside the (empty) keys list, then the empty line
+    Answer(DialogAnswer::Ok);    // closes the keys list
     mnuEssItems_Click(g);
-    ASSERT_EQ(Captions(), (std::vector<std::string>{"Items by Type", "Items by Type", "Items by Type"}));
-    for (std::size_t i = 0; i < ui.shown.size(); ++i) {
+    ASSERT_EQ(Captions(),
+              (std::vector<std::string>{"Items by Type", "Display Keys", "Items by Type", "Items by Type"}));
+    EXPECT_EQ(ui.depth[1], 2u) << "the keys list stands on the page";
+    for (std::size_t i : {0u, 2u, 3u}) {
         EXPECT_EQ(ui.shown[i].header, " DOUBLE CLICK on an Item type.");
         EXPECT_EQ(ui.shown[i].lines, types);
         EXPECT_EQ(ui.depth[i], 1u) << "the page comes back at the same level";

@@ -180,9 +180,9 @@ TEST_F(InputTest, OtherKeysOnlySetHeroAlive) {
     EXPECT_EQ(std::tuple(int{g().CurrentFloor}, int{g().HeroRow}, int{g().HeroCol}), std::tuple(floor, row, col));
 }
 
-// The automap keys reach ActivateItems only with their card and only when the floor
-// the card would show exists. ActivateItems closes the list dialog first, so a
-// dialog being prepared shows whether it was reached.
+// The automap keys activate their card only when it is carried and the floor it would
+// show exists. The activation closes the list dialog first (a card beyond the tower is
+// refused before that), so a dialog being prepared shows whether a card was activated.
 TEST_F(InputTest, AutomapKeysNeedTheirCardAndAFloorToShow) {
     struct Case {
         char key;
@@ -659,7 +659,7 @@ TEST_F(InputTest, CompassUpAndDownWithAndWithoutTheirCards) {
         {10, 5, RightButton, false, 6, false},  // no card: climbs like a left click
         {10, 5, LeftButton, true, 6, false},    // the left button always climbs
         {10, 5, RightButton, true, 5, true},    // the card shows the floor above
-        {10, 53, RightButton, true, 53, false}, // no floor above the top: nothing at all
+        {10, 53, RightButton, true, 53, false}, // no floor above the top: refused
         {81, 5, RightButton, false, 4, false},
         {81, 5, RightButton, true, 5, true},
         {81, 0, RightButton, true, 0, false},   // no floor below the Bowels

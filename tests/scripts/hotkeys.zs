@@ -1,7 +1,7 @@
 # Every letter hotkey, pressed in turn in the start room (lower case, as the window
 # types it), then the shortcut key of a menu command: what each shows and plays. The
 # letters of commands not built yet do nothing; the D and U cards are carried, so those
-# two reach their (not yet built) card activation.
+# two show the floor below and the floor above.
 login "Ann" ""
 start
 set ItemLoc(42) 99

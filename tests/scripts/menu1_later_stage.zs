@@ -66,9 +66,12 @@ menu mnuEssWisdom
 rnd 0.9
 menu mnuEssMedicine
 menu mnuEssPossess
-# Items by type comes back after each category chosen, until its OK.
+# Items by type comes back after each category chosen, until its OK. The map cards'
+# list and the Read list each close with their Cancel.
 answer dbl "Maps"
+answer cancel
 answer dbl "Readable"
+answer cancel
 answer ok
 menu mnuEssItems
 menu mnuEssJewel
