@@ -84,7 +84,9 @@ void RouteDialogOk(Game& g, const ListDialogModel& d) {
 void RouteDialogCancel(Game& g, const std::string& caption) {
     // Leaving the held chips returns the player to the conversation they are reached
     // from. The Chip Help list does so itself, when it was opened from a conversation.
-    if (caption == "Auxilliary Ports") SpeakVips(g);
+    // Mended: only from a conversation (its "Your Chips" button, a barter); from the
+    // menu or the Y key, leaving the list started talking to whoever stood in the room.
+    if (caption == "Auxilliary Ports") SpeakAgain(g);
 }
 
 }  // namespace zorv

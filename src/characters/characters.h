@@ -63,7 +63,15 @@ void CrowShit(Game& g);
 // For the set-up of a new world, before CrowShit: brings the crows back when every one
 // of them is gone.
 void CrowsForANewWorld(GameState& s);
+// The Speak command: a conversation with each VIP in the hero's room, one after another.
+// Run from inside a conversation, it has the conversations begin again once that one's
+// dialog has closed.
 void SpeakVips(Game& g);
+// Back to the conversations after a list opened from one (the held chips): as SpeakVips
+// from inside a conversation, and nothing outside one.
+void SpeakAgain(Game& g);
+// How many of the eleven hemp items (21..31) the hero carries.
+int CheckHemp(Game& g);
 void TakeItems(Game& g);
 // The "Put Item" list of the items carried; a double-click leaves one in the room (PutItem).
 void PutItems(Game& g);

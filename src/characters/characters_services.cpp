@@ -3,7 +3,6 @@
 
 namespace zorv {
 
-void SpeakVips(Game&) {}
 void TakeItems(Game&) {}
 void PutItems(Game&) {}
 void PutItem(Game&, const std::string&) {}

@@ -20,6 +20,8 @@ int ChipNameIndex(const GameState& s, std::string_view text);
 // gateway opens at 6, the 202xtcy labels refresh. False (nothing changed) when out of range or full.
 bool GrantChip(Game& g, int type);
 
+// Activates the chip type a line names: its report, list or scan, the flip of Bocko's
+// chips (only with him in the room), then the activation line.
 void ActivateChips(Game& g, const std::string& jstr);
 void ActivateItems(Game& g, const std::string& jstr);
 void ActivateHardware(Game& g);
@@ -31,7 +33,10 @@ void DisplayItems(Game& g, const std::string& jstr);
 // value (a barter) the chip's installation.
 void CheckChips(Game& g, int a);
 void CheckZone(Game& g, int S);
+// Bocko's barter of the chip a line of his list names: 7 jewels of its kind, at most 2
+// of one type a day; the chip's effect, the held chips shown, the conversation again.
 void BarterChips(Game& g, const std::string& jstr);
+// The Gift Shoppe's sale of the good a line of its list names, for crystal.
 void BuyChips(Game& g, const std::string& jstr);
 void ConvertFromJewel(Game& g, const std::string& jstr);
 void ConvertToJewel(Game& g, const std::string& jstr);
@@ -51,6 +56,7 @@ void Activate302(Game& g, int a);
 // The entity scan: adds a line for each live honcho and entity in the hero's room to
 // the list dialog being prepared; shows nothing.
 void Activate502(Game& g);
+// The day's flip of one of Bocko's chips, as a line of the flip list names it.
 void FlipChip(Game& g, const std::string& jstr);
 // Automatic combat: a = 0 offers and starts it (the strike command with one of its
 // items), a = 1 runs one automatic exchange (each AUTOKILL_T tick).

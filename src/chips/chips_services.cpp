@@ -4,12 +4,8 @@
 
 namespace zorv {
 
-void ActivateChips(Game& g, const std::string&) { g.UnloadDlg(); }
 void ActivateObject(Game&, const std::string&) {}
-void BarterChips(Game&, const std::string&) {}
-void BuyChips(Game&, const std::string&) {}
 void CastSpell(Game& g, const std::string&) { g.UnloadDlg(); }
-void FlipChip(Game& g, const std::string&) { g.UnloadDlg(); }
 
 // The item handlers not built yet: the item is announced and nothing more happens.
 void UseAlertBelt(Game&) {}

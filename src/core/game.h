@@ -44,6 +44,13 @@ public:
     // forth never drifts: the 1280 enlargement (0 none) and the large-fonts trim.
     int layoutEnlargement = 0;
     bool layoutTrimmed = false;
+    // The Speak command's round of conversations, while one runs: a barter, the Flip
+    // button or a chip list left by Cancel ask for the round again, and it begins
+    // again once the conversation's dialog has closed (a loop, not a dialog per level).
+    struct SpeakRound {
+        bool running = false;
+        bool again = false;
+    } speakRound;
 
     double Rnd() { return rnd.Rnd(); }
     int Draw(int n) { return rnd.Draw(n); }

@@ -310,6 +310,8 @@ TEST_F(Dialogs, CancelAnswerAfterEachWayOfClosing) {
 }
 
 TEST_F(Dialogs, ChipHelpButtonOpensTheChipListWithoutTouchingTheAnswer) {
+    // Nobody in the room: leaving the list finds no one to speak with again.
+    for (auto& floor : g.VipFloor) floor = 77;
     g.Cancel = 1;
     Answer(DialogAnswer::Button, "Chip Help");
     Answer(DialogAnswer::Cancel);  // leaves the chip list

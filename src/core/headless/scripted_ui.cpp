@@ -54,15 +54,24 @@ void ScriptedUi::refuse(const DialogAnswer& a, const std::string& window) {
     refusedAnswers.push_back(RefusedAnswer{"the " + window + " cannot take the answer " + AnswerWords(a), a.source});
 }
 
+namespace {
+// Far more windows than any play answers by Enter alone.
+constexpr int kRunawayWindows = 500;
+}  // namespace
+
 void ScriptedUi::runListDialog(ListDialogModel& d) {
     // A window that keeps itself open after an answer takes the next one; a runaway
     // loop is cut off so a broken handler cannot hang a test.
     for (int guard = 0; !d.closed && guard < 64; ++guard) {
         std::size_t index = windows.size();
         windows.push_back(ShownWindow{false, d.caption, d.header, d.lines, ButtonsOf(d), ""});
-        // With no answer queued the window is answered OK, as Enter would.
+        // With no answer queued the window is answered OK, as Enter would. A window
+        // that leads to another such window over and over (a list whose OK reopens the
+        // list before it) would never end: after a long run of them, the close box.
         const std::optional<DialogAnswer> queued = takeAnswer();
+        unanswered_ = queued ? 0 : unanswered_ + 1;
         DialogAnswer a = queued.value_or(DialogAnswer{});
+        if (unanswered_ > kRunawayWindows) a = DialogAnswer{DialogAnswer::Close, ""};
         DialogAction action = DialogAction::Close;
         int line = -1;
         bool taken = true;

@@ -106,6 +106,8 @@ private:
     void refuse(const DialogAnswer& a, const std::string& window);
 
     std::map<std::string, std::unique_ptr<RecordingCanvas>> canvases_;
+    // Windows answered OK for want of a queued answer since one was last taken.
+    int unanswered_ = 0;
 };
 
 }  // namespace zorv
