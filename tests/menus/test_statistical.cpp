@@ -83,7 +83,11 @@ TEST_F(Statistical, LogoSalutesEvenANamelessPlayer) {
     EXPECT_EQ(d.header, ",  You're the Best!");
     ASSERT_EQ(d.lines.size(), 9u);
     EXPECT_EQ(d.lines[0], "");
-    for (std::size_t i = 1; i < d.lines.size(); ++i) EXPECT_NE(d.lines[i].find('#'), std::string::npos) << i;
+    // Dots and blanks alone, which are of one width: the rows line up in any font.
+    for (std::size_t i = 1; i < d.lines.size(); ++i) {
+        EXPECT_NE(d.lines[i].find('.'), std::string::npos) << i;
+        EXPECT_EQ(d.lines[i].find_first_not_of(". "), std::string::npos) << i;
+    }
     EXPECT_FALSE(d.styled);
     ExpectBannerPlace(d);
 }
