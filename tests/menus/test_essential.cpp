@@ -1,5 +1,7 @@
 // The Essential menu's pages and the quest text, each read from a fixture state.
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menus/menu_fixture.h"
@@ -70,6 +72,20 @@ TEST_F(Essential, StaminaPageCarriesTheLockOfLifesReport) {
         EXPECT_EQ(Only().caption, "Medicine Junky");
         EXPECT_EQ(Only().header, " The status of your Stamina. If stamina equals zero, you die.");
         EXPECT_EQ(Only().lines, c.lines);
+    }
+}
+
+TEST_F(Essential, WisdomTitleOutsideTheTitlesReadsTheNearestEnd) {
+    ASSERT_EQ(g.WisdomTitles.size(), 72);
+    for (auto [level, title] : {std::pair{-3, 0}, std::pair{72, 71}, std::pair{30000, 71}}) {
+        SCOPED_TRACE(level);
+        Reset();
+        g.Flags(fl::WisdomLevel) = static_cast<i16>(level);
+        mnuEssWisdom_Click(g);
+        const Lines& l = Only().lines;
+        EXPECT_NE(std::find(l.begin(), l.end(),
+                            "     This accords you a rank and title of " + g.WisdomTitles(title) + " ..."),
+                  l.end());
     }
 }
 
