@@ -29,11 +29,16 @@ void CheckItems(Game& g) {
         CPrompt(g, 14, " >>>>>>>>  " + g.ItemNames(i) + " here");
         PlaySound(g, 0, 0);
         // The tip comes with every item until one has been taken (TakeItems sets it).
+        // Mended: it is a dialog of its own. When a conversation handed the item over,
+        // the tip took over the conversation's dialog being filled (showing its lines
+        // under the tip's caption) and the conversation then came up empty.
         if (g.Flags(fl::ItemTaken) == 0)
-            Notice(
-                g, "Attention!", " There is an Item in this room !!!  Items are good to get !!!",
-                {"", " To pick up the Item, please click on the yellow 'Take' button next to", "", "     the compass!"},
-                BlackOnYellow);
+            g.ShowAside([&] {
+                Notice(g, "Attention!", " There is an Item in this room !!!  Items are good to get !!!",
+                       {"", " To pick up the Item, please click on the yellow 'Take' button next to", "",
+                        "     the compass!"},
+                       BlackOnYellow);
+            });
     }
 }
 

@@ -14,16 +14,6 @@ void TalkGoblin(Game&) {}
 void TalkSurvivor(Game&) {}
 void TalkEggLayer(Game&) {}
 void TalkOldWoman(Game&) {}
-void TalkYsmeralt(Game&) {}
-void TalkGlebbHandOver(Game&) {}
-void TalkGlebbLeash(Game&) {}
-void TalkGlebbArmour(Game&) {}
-void TalkGlebb(Game&) {}
-void TalkOzzoFirst(Game&) {}
-void TalkOzzo(Game&) {}
-void TalkVirtualDude(Game&) {}
-void TalkSethric(Game&) {}
-void TalkSparky(Game&) {}
 void TalkMorvo(Game&) {}
 void TalkSpring(Game&) {}
 void TalkBexorCollared(Game&) {}
@@ -34,6 +24,5 @@ void TalkQuillaFeather(Game&) {}
 void TalkQuilla(Game&) {}
 void TalkEnigmaMaster(Game&) {}
 void TalkHarbek(Game&) {}
-void TalkGnome(Game&) {}
 
 }  // namespace zorv

@@ -67,6 +67,20 @@ public:
     // The dialogs on the screen, innermost last.
     const std::vector<std::unique_ptr<ListDialogModel>>& shownDialogs() const { return shown_; }
     bool hasPreparedDialog() const { return prepared_ != nullptr; }
+    // Runs `show` (which prepares and shows a dialog of its own) with the dialog being
+    // prepared set aside, and then puts that one back as it was: a notice that comes up
+    // while a conversation is being filled leaves the conversation whole.
+    template <class F>
+    void ShowAside(F&& show) {
+        std::unique_ptr<ListDialogModel> aside = std::move(prepared_);
+        try {
+            show();
+        } catch (...) {
+            prepared_ = std::move(aside);
+            throw;
+        }
+        prepared_ = std::move(aside);
+    }
 
     // --- Other modal waits ---
     void MsgBox(const std::string& title, const std::string& text);
