@@ -4,6 +4,9 @@
 login "Ann" ""
 start
 key Z
+# Bocko and Zandu roam far above, out of the way.
+set VipFloor(18) 53
+set VipFloor(19) 53
 # To his room, floor 2, row 0, column 4.
 key Down
 key Right
