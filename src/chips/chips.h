@@ -49,6 +49,9 @@ void Activate402(Game& g, const std::string& jstr);
 // The research at a day's end: the reminder to start the next topic, then a day off
 // the running research, completing it when none is left.
 void DreamResearch(Game& g);
+// The day's end for the cubes: the day's attempts cleared and every security cell
+// rolled again (the more 602xtcy chips, the more cells open).
+void RollCubeLocks(Game& g);
 // The personal monitoring report, into the list dialog being prepared, and shows it:
 // a = 0 (the day's end) lists all eight sections, any other value only those the
 // 302xtcy chips reveal; the message window echoes only the revealed ones.
