@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "core/core.h"
 #include "pits/pits.h"
 #include "saves/save_files.h"
+#include "saves/save_format.h"
 #include "support/script_driver.h"
 
 namespace zorv::test {
@@ -57,10 +59,25 @@ std::string CheckInvariants(Game& g, ScriptedUi& ui) {
     for (int t = 1; t <= chip::Types; ++t) chips += g.ChipLevels(t);
     if (chips != g.ChipLevels(chip::Total))
         why << "the chip total " << g.ChipLevels(chip::Total) << " is not the sum " << chips << "; ";
+    if (g.Flags(fl::MoveCount) < 0 || g.Flags(fl::DayNumber) < 0 || g.Flags(fl::DayEndMove) < 0)
+        why << "a day counter went negative (16 bits overrun); ";
     for (int v : {vip::Bocko, vip::Zandu, vip::EvenHarbek})
         if (g.VipRow(v) < 0 || g.VipRow(v) > 4 || g.VipCol(v) < 0 || g.VipCol(v) > 5)
             why << "VIP " << v << " walked off his floor's rooms; ";
     return why.str();
+}
+
+// A save of the game as it stands loads back: the loader's checks take it, and the
+// game read from it writes the very same file.
+std::string CheckSaveRoundTrip(const Game& g) {
+    const std::string text = WriteSaveText(g);
+    if (auto fault = CheckSavedGame(g)) return "the game in play fails the loader's check: " + fault->what + "; ";
+    // Read over a copy: a fresh state has no tables until the set-up sizes them.
+    auto copy = std::make_unique<GameState>(static_cast<const GameState&>(g));
+    if (auto fault = ReadSaveText(text, *copy))
+        return "its own save does not read back (line " + std::to_string(fault->line) + ": " + fault->what + "); ";
+    if (WriteSaveText(*copy) != text) return "its own save reads back as another game; ";
+    return "";
 }
 
 // After an input in which the hero died: no window is left open, and the world is a
@@ -136,6 +153,17 @@ std::vector<std::string> HazardSetUp(std::mt19937& rng, Game& g) {
             return lines;
         }
     }
+}
+
+// A quick save and, now and then after a few steps, the quick load of it: play goes on
+// from the game as it was read back.
+std::vector<std::string> SaveLoadSetUp(std::mt19937& rng) {
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    std::vector<std::string> lines = {"menu mnuFileNew"};
+    static const char* steps[] = {"key Up", "key Down", "key Left", "key Right"};
+    for (int i = pick(4); i > 0; --i) lines.push_back(steps[pick(4)]);
+    lines.push_back("menu mnuFileLoad");
+    return lines;
 }
 
 // What must hold of the hazards' timers after every input, and after their own ticks.
@@ -243,8 +271,14 @@ std::string RandomInput(std::mt19937& rng, Game& g) {
         line << "key " << arrows[pick(4)];
     } else if (kind < 52) {
         line << "key " << static_cast<char>('A' + pick(26));
-    } else if (kind < 54) {
+    } else if (kind < 53) {
         line << "key Escape";
+    } else if (kind < 54) {
+        // The function keys and the menus' shortcuts.
+        if (pick(2) == 0)
+            line << "key F" << 1 + pick(12);
+        else
+            line << "key Ctrl+" << static_cast<char>('A' + pick(26));
     } else if (kind < 70) {
         line << "click map " << pick(600) << ' ' << pick(500) << (pick(4) == 0 ? " right" : "");
     } else if (kind < 80) {
@@ -402,12 +436,23 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
                 if (driver.game().ended || driver.ui().programEnded) break;
                 if (start == SoakStart::PitWorlds && !InPitWorld(driver.game()) && rng() % 40 == 0 && !setUp()) break;
                 const auto roll = rng() % 40;
+                // Now and then the whole game goes through a save file and back.
+                if (rng() % 50 == 0) {
+                    const std::string broken = CheckSaveRoundTrip(driver.game());
+                    if (!broken.empty()) {
+                        result.ok = false;
+                        result.failure = "input " + std::to_string(result.inputs) + ": " + broken;
+                        break;
+                    }
+                }
                 if (roll == 0) {
                     if (!playSetUp(CombatSetUp(rng, driver.game()))) break;
                 } else if (roll == 1) {
                     if (!playSetUp(HazardSetUp(rng, driver.game()))) break;
                 } else if (roll == 2) {
                     if (!playSetUp(QuestSetUp(rng, driver.game()))) break;
+                } else if (roll == 3 && rng() % 4 == 0) {
+                    if (!playSetUp(SaveLoadSetUp(rng))) break;
                 } else if (!play(RandomInput(rng, driver.game()))) {
                     break;
                 }
