@@ -328,7 +328,7 @@ std::vector<std::string> PitSetUp(std::mt19937& rng, const Game& g) {
     };
     const Gateway& gw = gateways[pick(6)];
     const bool crystal = gw.floor == 11;
-    std::vector<std::string> lines{"settle", "build MapSulphur"};
+    std::vector<std::string> lines{"build MapSulphur"};
     auto set = [&](const std::string& field, int value) {
         lines.push_back("set " + field + " " + std::to_string(value));
     };
@@ -430,7 +430,9 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
                 return play(lines.back());
             };
             // Into the pit worlds (again, once the hero has been out of them a while).
-            auto setUp = [&] { return playSetUp(PitSetUp(rng, driver.game())); };
+            // The world settles first (a death there brings a new one), so the set-up's
+            // chip total is counted from the world it is played on.
+            auto setUp = [&] { return play("settle") && playSetUp(PitSetUp(rng, driver.game())); };
             bool ok = start != SoakStart::PitWorlds || setUp();
             for (result.inputs = 1; ok && result.inputs <= inputs; ++result.inputs) {
                 if (driver.game().ended || driver.ui().programEnded) break;
