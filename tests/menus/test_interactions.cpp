@@ -157,12 +157,15 @@ TEST_F(Interactions, ReadListsReadablesTableausAndObelisks) {
 
 TEST_F(Interactions, ReadComesBackAfterEveryReadingWithoutStacking) {
     Carry({item::Journal});
+    // Each reading shows over the page it was chosen in; the page then comes back alone.
     Answer(DialogAnswer::DoubleClick, g.ItemNames(item::Journal));
+    Answer(DialogAnswer::Ok);
     Answer(DialogAnswer::DoubleClick, g.ItemNames(item::Journal));
+    Answer(DialogAnswer::Ok);
     Answer(DialogAnswer::Cancel);
     mnuCompRead_Click(g);
-    EXPECT_EQ(Captions(), (std::vector<std::string>{"Read", "Read", "Read"}));
-    EXPECT_EQ(ui.depth, (std::vector<std::size_t>{1, 1, 1}));
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"Read", "Read Journal", "Read", "Read Journal", "Read"}));
+    EXPECT_EQ(ui.depth, (std::vector<std::size_t>{1, 2, 1, 2, 1}));
     EXPECT_EQ(g.Cancel, 1);
 }
 

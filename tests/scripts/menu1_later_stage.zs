@@ -85,6 +85,7 @@ menu mnuCompJewel
 menu mnuCompExch
 menu mnuCompPut
 answer dbl "Journal"
+answer ok
 answer cancel
 menu mnuCompRead
 menu mnuCompSpeak
