@@ -2,7 +2,6 @@
 // takes, and the day's end that counts it down, completes it and reminds.
 #include "chips/chip_fixture.h"
 #include "menus/menus.h"
-#include "saves/saves.h"
 
 namespace zorv::test {
 namespace {
@@ -94,12 +93,12 @@ TEST_F(Research, CompletedAtTheDaysEndItsCountReachesNoughtThenTheReminder) {
     Activate402(g, Topic(1));
     ASSERT_EQ(g.Flags(fl::ResearchDaysLeft), 5);
     Reset();
-    for (int day = 1; day <= 4; ++day) Dream(g);
+    for (int day = 1; day <= 4; ++day) DreamResearch(g);
     EXPECT_EQ(g.Flags(fl::ResearchDaysLeft), 1);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_TRUE(ui.sounds.empty());
 
-    Dream(g);
+    DreamResearch(g);
     EXPECT_EQ(g.Flags(fl::ResearchDaysLeft), -1);
     EXPECT_EQ(g.Flags(fl::ResearchDone), 1);
     EXPECT_EQ(g.Flags(fl::ResearchTopicDone), 999);
@@ -114,7 +113,7 @@ TEST_F(Research, CompletedAtTheDaysEndItsCountReachesNoughtThenTheReminder) {
 
     // Nothing left to research with one chip: no reminder.
     Reset();
-    Dream(g);
+    DreamResearch(g);
     EXPECT_TRUE(ui.shown.empty());
     Reset();
     Activate402(g, Topic(1));
@@ -124,7 +123,7 @@ TEST_F(Research, CompletedAtTheDaysEndItsCountReachesNoughtThenTheReminder) {
     SetChips(chip::Xtcy402, 2);
     for (int day = 1; day <= 2; ++day) {
         Reset();
-        Dream(g);
+        DreamResearch(g);
         EXPECT_EQ(Captions(), Lines{"Research Complete"});
         EXPECT_EQ(Only().header, reminder);
         EXPECT_EQ(Only().lines, furtherTopics);
@@ -133,7 +132,7 @@ TEST_F(Research, CompletedAtTheDaysEndItsCountReachesNoughtThenTheReminder) {
     Activate402(g, Topic(2));
     EXPECT_EQ(g.Flags(fl::ResearchDaysLeft), 20);
     Reset();
-    Dream(g);
+    DreamResearch(g);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(g.Flags(fl::ResearchDaysLeft), 19);
 }
@@ -143,13 +142,13 @@ TEST_F(Research, NineTopicsDoneNeitherRemindNorCompleteAgain) {
     SetChips(chip::Xtcy402, 12);
     Done(9);
     g.Flags(fl::ResearchDaysLeft) = -1;
-    Dream(g);
+    DreamResearch(g);
     EXPECT_TRUE(ui.shown.empty());
 
     // A count left running past the ninth topic marks nothing beyond the topics.
     g.Flags(fl::ResearchDaysLeft) = 1;
     const i16 beyond = g.Flags(fl::ResearchTopicDoneLast + 1);
-    Dream(g);
+    DreamResearch(g);
     EXPECT_EQ(g.Flags(fl::ResearchDone), 9);
     EXPECT_EQ(g.Flags(fl::ResearchTopicDoneLast + 1), beyond);
     EXPECT_TRUE(ui.shown.empty());
