@@ -223,7 +223,7 @@ void Dream(Game& g) {
     // a count that passed 4 on a notice day or while the book lay elsewhere would
     // never open it at a day's end again.
     if (Carried(g, item::BookOfSubQuests) && g.Flags(fl::SubQuestBookDays) >= 4) {
-        ReadItems(g, g.ItemNames(item::BookOfSubQuests));
+        ReadItems(g, "Book Of Sub Quests");
         g.Flags(fl::SubQuestBookDays) = 0;
     }
 }

@@ -3,6 +3,7 @@
 // the notices and the Book of Sub Quests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -452,6 +453,13 @@ TEST_F(DayEnd, TheBookOfSubQuestsOpensOnceItsCountReaches4) {
         g.Flags(fl::DayNumber) = static_cast<i16>(c.dayBefore);
         RunDream();
         EXPECT_EQ(g.Flags(fl::SubQuestBookDays), c.countAfter);
+        const Lines captions = Captions();
+        const bool opened = std::find(captions.begin(), captions.end(), "Read Book") != captions.end();
+        EXPECT_EQ(opened, c.countAfter == 0);
+        if (opened) {
+            EXPECT_EQ(captions.at(1), "Read Book") << "straight after the Dreaming dialog";
+            EXPECT_EQ(w.g.form.messages.at(2).text, " ~  You read the Book Of Sub Quests");
+        }
     }
 }
 
