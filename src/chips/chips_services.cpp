@@ -5,13 +5,8 @@
 namespace zorv {
 
 void ActivateObject(Game&, const std::string&) {}
-void CastSpell(Game& g, const std::string&) { g.UnloadDlg(); }
 
 // The item handlers not built yet: the item is announced and nothing more happens.
-void UseAlertBelt(Game&) {}
-void UseMorphineSyringe(Game&) {}
-void UseDirtVaporiser(Game&) {}
-void ExtractSouls(Game&) {}
 void UsePuzzleBoard(Game&) {}
 void UseChipViewer(Game&) {}
 void UseSurgicalInstruments(Game&) {}

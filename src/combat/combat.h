@@ -50,6 +50,9 @@ void DeathToMonsters(Game& g, int t, int c);
 void DeathToHonchos(Game& g, int n);
 void DeathToRegenners(Game& g);
 void SulphurMould(Game& g);
+// Gives a never-met head honcho n (0..35, life 0) its meeting life before anything
+// strikes it; any other life is left alone.
+void MeetHoncho(Game& g, int n);
 
 // The best-shot records: the highest damage of each attack category (0..10, 11 the
 // dingo, 15 the rabid dingo). A strike of category c that dealt `damage`: when it beats

@@ -25,8 +25,6 @@ bool Slug(Game& g);
 constexpr int HonchoDefenceEntry(int X) { return (X + 1) / 3; }
 // The life a head honcho gets when the hero first meets it.
 int HonchoMeetingLife(const GameState& s, int n);
-// Gives a never-met honcho (life 0) its meeting life; any other life is left alone.
-void MeetHoncho(Game& g, int n);
 
 // --- The entities' strikes ----------------------------------------------------------
 // The one way an entity or a honcho strikes the hero; may kill him.

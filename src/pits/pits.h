@@ -182,6 +182,9 @@ void Regenner501(Game& g);
 void Sulphur501(Game& g);
 // The hero's strike at the pit entity of his square (the strike command in a pit world).
 void SulphurHit(Game& g);
+// Kills pit entity (tribe, slot) whose life has run out: its shards to the square's
+// deposit, its corpse painted, the kill counted.
+void DeathToSulphur(Game& g, int tribe, int slot);
 void Check501(Game& g, int& L);
 
 // --- The pit timers -------------------------------------------------------------------

@@ -13,6 +13,7 @@ void SulphurQuest(Game&) {}
 void Regenner501(Game&) {}
 void Sulphur501(Game&) {}
 void SulphurHit(Game&) {}
+void DeathToSulphur(Game&, int, int) {}
 void Check501(Game&, int&) {}
 
 }  // namespace zorv
