@@ -23,4 +23,23 @@ void CrystalEntity(Game& g, int slot, int tribe, int& roll);
 // tries one step north, south, east or west inside its road.
 void MoveQuartz(Game& g);
 
+// The hero's armour roll against a pit blow or a regenner's missile: a draw over half
+// his armour plus one, the half taken exactly (armour 3 draws over 2.5).
+int ArmourRoll(Game& g);
+
+// Pit combat: entity (tribe, slot) strikes the hero once, with the strike's prefix
+// put into MessageText by SulphurName.
+void SulphurName(Game& g, int tribe, int slot);
+void SulphurDefend(Game& g, int tribe, int slot);
+
+// The seven pit quest stages' tests: whether the tribe group of each stage is extinct
+// (every entity and the regenner of every tribe of the group dead).
+bool RegenNoMore(const Game& g);
+bool RegenNoMore1(const Game& g);
+bool RegenNoMore2(const Game& g);
+bool RegenNoMore3(const Game& g);
+bool CryNoMore(const Game& g);
+bool CryNoMore1(const Game& g);
+bool CryNoMore2(const Game& g);
+
 }  // namespace zorv

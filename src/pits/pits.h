@@ -182,8 +182,9 @@ void Regenner501(Game& g);
 void Sulphur501(Game& g);
 // The hero's strike at the pit entity of his square (the strike command in a pit world).
 void SulphurHit(Game& g);
-// Kills pit entity (tribe, slot) whose life has run out: its shards to the square's
-// deposit, its corpse painted, the kill counted.
+// The death of pit entity (tribe, slot), on the hero's square, whose life the caller
+// (the hero's strike, a spell) has brought to 0 or below: its deposit, the Wisdom and
+// the kill counted, the Lucky Mould's chance. The life left marks it dead.
 void DeathToSulphur(Game& g, int tribe, int slot);
 void Check501(Game& g, int& L);
 

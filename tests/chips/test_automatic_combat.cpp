@@ -60,6 +60,14 @@ struct AutoWorld : QuietWorld {
         g.HeroRow = -3;
         g.HeroCol = 9;
         g.Flags(fl::InPits) = -1;
+        // Road 1, where a tough entity shares his square: the pit strike finds a foe.
+        g.Flags(fl::PitRoad) = 1;
+        g.Flags(fl::HeroRoadRow) = 2;
+        g.Flags(fl::HeroRoadCol) = 3;
+        g.PitEntityFloor(1, 0) = static_cast<i16>(floor);
+        g.PitEntityRow(1, 0) = 2;
+        g.PitEntityCol(1, 0) = 3;
+        g.PitEntityLife(1, 0) = 30000;
     }
     void Running() {
         g.timers.enable("AUTOKILL_T", 1000);

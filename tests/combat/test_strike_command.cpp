@@ -167,7 +167,8 @@ TEST(StrikeCommand, InAPitWorldThePitStrikeTakesOver) {
     w.g.Flags(fl::HeroRoadRow) = 1;
     w.g.Flags(fl::HeroRoadCol) = 3;
     w.Run([&] { AttackEntity(w.g, 3); });
-    EXPECT_TRUE(w.Timeline().empty()) << "the tower exchange does not run";
+    // The pit strike finds nobody on his square; the tower exchange does not run.
+    EXPECT_EQ(w.Timeline(), (std::vector<std::string>{Msg(""), Msg(" Hey! There's no one here to Attack, Dude!")}));
     EXPECT_EQ(w.PaintedAt(340, 140), "Zorv600 299");
     EXPECT_TRUE(w.g.timers.enabled("STRIKE_T"));
 }

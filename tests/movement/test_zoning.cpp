@@ -244,14 +244,18 @@ TEST(Zone, PitWorldsShowThePitSquareAndTheirBridgeways) {
         EXPECT_EQ(marker->cell, 73);
     }
     {
-        // A look from the pits draws nothing.
+        // A look from the pits draws nothing but the cleared spot of the road's
+        // regenner, which is elsewhere.
         ZoneGame z;
         z.Pit(11, 7, -4, 5, 2, 2);
         z.ZoneEvent(1);
         EXPECT_EQ(z.Messages(),
                   Join(Opening("   205xtcy room Zone. You look into Floor 9, Row 7, Column -4."), crystal));
         EXPECT_TRUE(z.level().pictures().empty());
-        EXPECT_TRUE(z.level().cells().empty());
+        ASSERT_EQ(z.level().cells().size(), 1u);
+        const PaintedCell* spot = z.level().cellAt(12, 13);
+        ASSERT_NE(spot, nullptr);
+        EXPECT_EQ(spot->cell, 1);
     }
 }
 

@@ -81,6 +81,8 @@ TEST(PitGeometry, TheHeroIsOnARoadOnlyWhereTheRoadRuleSays) {
 TEST(PitWorlds, EveryPathLeadsOntoARoad) {
     PitWorld w;
     Game& g = w.g;
+    // The walk is about the paths: no regenner's salvo is to end it.
+    for (int t = 0; t < pit::Roads; ++t) g.VipFloor(vip::Regenner(t)) = 0;
     int walked = 0;
     for (int floor : {pit::SulphurFloor, pit::CrystalFloor}) {
         const int layer = pit::LayerOf(floor);
