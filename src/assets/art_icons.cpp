@@ -1326,17 +1326,54 @@ void Warp(QPainter& p, int k) {
     Tag(p, QString::number(k + 1), Hex(0xffe080));
 }
 
+// A regenner: a squat domed war machine of its tribe's colour, studded like a pepper
+// pot, one glowing eye on a stalk and a missile tube at its side; pale crystal wings
+// spread behind it, for the same machine flies as an archangel on the platforms.
 void Regenner(QPainter& p, int t) {
-    QColor c = QColor::fromHsv((t * 45 + 10) % 360, 200, 230);
-    Aura(p, c, 9.5);
-    QPainterPath pod;
-    pod.moveTo(10, 1.5);
-    pod.cubicTo(17, 5, 17, 17, 10, 18.5);
-    pod.cubicTo(3, 17, 3, 5, 10, 1.5);
-    Gradient(p, pod, c.lighter(150), c.darker(170), 0.9);
-    Line(p, {10, 6}, {10, 14}, Hex(0xffffff), 1.8);
-    Line(p, {6, 10}, {14, 10}, Hex(0xffffff), 1.8);
-    Tag(p, QString::number(t + 1), Hex(0xffffff));
+    const QColor c = QColor::fromHsv((t * 45 + 10) % 360, 190, 225);
+    Aura(p, c, 10);
+    // the wings
+    const QColor wing = Hex(0xd8f4ff, 190), rib = Hex(0x6aa8d0, 220);
+    Poly(p, {{8, 9}, {3.5, 2}, {0.4, 1.2}, {1.6, 5.5}, {0.2, 8}, {3, 9.5}}, wing, rib, 0.5);
+    Poly(p, {{12, 9}, {16.5, 2}, {19.6, 1.2}, {18.4, 5.5}, {19.8, 8}, {17, 9.5}}, wing, rib, 0.5);
+    Line(p, {7.5, 8.5}, {1.5, 3}, rib, 0.4);
+    Line(p, {12.5, 8.5}, {18.5, 3}, rib, 0.4);
+    // the missile tube, under the left wing, a warhead loaded
+    Line(p, {6, 12}, {1.6, 10.8}, kInk, 2.4);
+    Line(p, {6, 12}, {1.6, 10.8}, Hex(0x707880), 1.4);
+    Ellipse(p, QRectF(0.2, 9.7, 2.2, 2.2), Hex(0xff4020), kInk, 0.5);
+    // the studded skirt
+    QPainterPath skirt;
+    skirt.moveTo(6, 10);
+    skirt.lineTo(14, 10);
+    skirt.lineTo(16.6, 19);
+    skirt.lineTo(3.4, 19);
+    skirt.closeSubpath();
+    Gradient(p, skirt, c.lighter(140), c.darker(190), 0.8);
+    for (int row = 0; row < 2; ++row)
+        for (int k = 0; k < 3; ++k) {
+            const double x = 6.9 + k * 3.1 + (row ? -0.5 + k * 0.5 : 0), y = 12.8 + row * 3.3;
+            Ellipse(p, QRectF(x - 0.95, y - 0.95, 1.9, 1.9), c.lighter(170), c.darker(260), 0.4);
+        }
+    // the collar and the dome
+    RoundBox(p, QRectF(5.4, 8.4, 9.2, 2.1), 0.6, Hex(0x3a3a44), kInk, 0.6);
+    for (double x : {7.0, 9.0, 11.0, 13.0}) Line(p, {x, 8.8}, {x, 10.1}, Hex(0x9098a8), 0.5);
+    QPainterPath dome;
+    dome.moveTo(6.2, 8.6);
+    dome.arcTo(QRectF(6.2, 3.6, 7.6, 10), 180, -180);
+    dome.closeSubpath();
+    Gradient(p, dome, Hex(0xf0f0f8), c.darker(150), 0.8);
+    Ellipse(p, QRectF(7.4, 3.2, 1.6, 1.6), Hex(0xfff080), kInk, 0.4);
+    Ellipse(p, QRectF(11, 3.2, 1.6, 1.6), Hex(0xfff080), kInk, 0.4);
+    // the eye on its stalk, glowing
+    Line(p, {12.6, 6.6}, {16.6, 5.4}, kInk, 1.3);
+    Line(p, {12.6, 6.6}, {16.6, 5.4}, Hex(0xb0b8c8), 0.6);
+    QRadialGradient glow(QPointF(17.4, 5.2), 2.6);
+    glow.setColorAt(0, Hex(0xff3020, 230));
+    glow.setColorAt(1, Hex(0xff3020, 0));
+    p.fillRect(QRectF(14.6, 2.4, 5.6, 5.6), glow);
+    Ellipse(p, QRectF(16.3, 4.1, 2.2, 2.2), Hex(0xff2a10), kInk, 0.5);
+    Ellipse(p, QRectF(16.9, 4.6, 0.8, 0.8), Hex(0xffffff), kNone, 0);
 }
 
 void Creature(QPainter& p, int v) {

@@ -61,6 +61,11 @@ int main(int argc, char** argv) {
         if (InPitWorld(game)) {
             for (int slot = 0; slot <= 10; ++slot) SulphurEntities(game, 0, game.Flags(fl::PitRoad), slot);
             SulphurQuartz(game);
+            // The 501xtcy display as the pit timers keep it (the platforms' redraw
+            // brings its own).
+            const int chips501 = game.ChipLevels(chip::Xtcy501);
+            if (game.CurrentFloor == pit::SulphurFloor && chips501 >= 3) Sulphur501(game);
+            if (game.CurrentFloor == pit::SulphurFloor && chips501 >= 4) Regenner501(game);
         } else {
             CheckEntity(game, 0);
             CheckHoncho(game, 0);
