@@ -20,9 +20,9 @@ struct Case {
     std::function<void(Game&)> check;
 };
 
-class QuestItems : public ObjectTest {
+class QuestItemHandlers : public ObjectTest {
 protected:
-    QuestItems() {
+    QuestItemHandlers() {
         w.Place(8, 1, 4);
         Forget();
     }
@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(QuestItems, PuzzleBoardExplainsThePuzzleInThePuzzleRoomAndChangesNothing) {
+TEST_F(QuestItemHandlers, PuzzleBoardExplainsThePuzzleInThePuzzleRoomAndChangesNothing) {
     Carry({item::PuzzleBoard});
     const GameState before = g;
     const std::vector<Case> cases = {
@@ -82,7 +82,7 @@ TEST_F(QuestItems, PuzzleBoardExplainsThePuzzleInThePuzzleRoomAndChangesNothing)
     EXPECT_TRUE(after == before);
 }
 
-TEST_F(QuestItems, ChipViewerShowsBockosTwoChipsWithTheirPrices) {
+TEST_F(QuestItemHandlers, ChipViewerShowsBockosTwoChipsWithTheirPrices) {
     Carry({item::XtcyChipViewer});
     g.Flags(fl::BockoChip1) = 0;
     g.Flags(fl::BockoChip2) = 28;
@@ -99,7 +99,7 @@ TEST_F(QuestItems, ChipViewerShowsBockosTwoChipsWithTheirPrices) {
     Run(cases);
 }
 
-TEST_F(QuestItems, SurgicalInstrumentsNeedTheResearchAllNinePartsAndTheSurgerysFloor) {
+TEST_F(QuestItemHandlers, SurgicalInstrumentsNeedTheResearchAllNinePartsAndTheSurgerysFloor) {
     Carry({item::SurgicalInstruments});
     g.VipFloor(vip::Surgery) = 8, g.VipRow(vip::Surgery) = 3, g.VipCol(vip::Surgery) = 0;
     const auto stage = [](int s) { return [s](Game& g) { EXPECT_EQ(g.Flags(fl::MorvoStage), s); }; };
@@ -153,7 +153,7 @@ TEST_F(QuestItems, SurgicalInstrumentsNeedTheResearchAllNinePartsAndTheSurgerysF
     Run(cases);
 }
 
-TEST_F(QuestItems, DogCollarNeedsTheLeashAndSnapsShutOnTheDogOnce) {
+TEST_F(QuestItemHandlers, DogCollarNeedsTheLeashAndSnapsShutOnTheDogOnce) {
     Carry({item::DogCollar});
     const auto dog = [](int floor, int collared) {
         return [floor, collared](Game& g) {
@@ -200,7 +200,7 @@ TEST_F(QuestItems, DogCollarNeedsTheLeashAndSnapsShutOnTheDogOnce) {
     Run(cases);
 }
 
-TEST_F(QuestItems, HammerOfHarmonyIsGivenToTheVirtualDudeOnce) {
+TEST_F(QuestItemHandlers, HammerOfHarmonyIsGivenToTheVirtualDudeOnce) {
     Carry({item::HammerOfHarmony});
     const auto stage = [](int s) {
         return [s](Game& g) {
@@ -224,7 +224,7 @@ TEST_F(QuestItems, HammerOfHarmonyIsGivenToTheVirtualDudeOnce) {
     Run(cases);
 }
 
-TEST_F(QuestItems, LevitationLiftsTheHammerUpMrNobodysWellOnce) {
+TEST_F(QuestItemHandlers, LevitationLiftsTheHammerUpMrNobodysWellOnce) {
     Carry({item::LevitationOfLightness});
     g.ItemLoc(item::HammerOfHarmony) = 77;
     const std::vector<Case> cases = {
@@ -261,7 +261,7 @@ TEST_F(QuestItems, LevitationLiftsTheHammerUpMrNobodysWellOnce) {
 
 // The Hammer's icon goes where the hero is shown: beside the hero marker on the floor
 // map, beside his sprite in the zoom view (never at floor-map pixels over the zoom).
-TEST_F(QuestItems, TheLevitatedHammersIconIsPaintedWhereTheHeroIsShown) {
+TEST_F(QuestItemHandlers, TheLevitatedHammersIconIsPaintedWhereTheHeroIsShown) {
     Carry({item::LevitationOfLightness});
     g.VipFloor(vip::MrNobody) = 8, g.VipRow(vip::MrNobody) = 1, g.VipCol(vip::MrNobody) = 4;
     Use("Levitation Of Lightness");
