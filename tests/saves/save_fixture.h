@@ -16,17 +16,20 @@
 
 namespace zorv::test {
 
-// A fresh folder of its own under the system's temporary folder.
+// A fresh game folder of its own, inside a fresh folder under the system's temporary
+// folder, so that what lands beside the game folder (a name that climbs out) is seen
+// there and nothing else is.
 struct TempFolder {
     std::filesystem::path path;
     TempFolder() {
         std::string templ = (std::filesystem::temp_directory_path() / "zorv-saves-XXXXXX").string();
         if (!mkdtemp(templ.data())) throw std::runtime_error("no temporary folder");
-        path = templ;
+        path = std::filesystem::path(templ) / "game";
+        std::filesystem::create_directory(path);
     }
     ~TempFolder() {
         std::error_code ec;
-        std::filesystem::remove_all(path, ec);
+        std::filesystem::remove_all(path.parent_path(), ec);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
