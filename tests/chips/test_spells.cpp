@@ -398,6 +398,14 @@ TEST_F(Spells, InAPitWorldTheBurnsStrikeTheRoadsCreatureOrItsRegenner) {
               (Lines{Msg(""), Msg("Lightning forks across the pit and strikes the entity right on the forehead!"),
                      "sound windows 98 program error.wav", Msg(""), Closing(5, 51)}));
 
+    // With 50 or less left the creature explodes, and its kill is counted.
+    const int kills = g.Flags(fl::QuartzKills);
+    g.rnd.Queue(Roll(0));
+    Cast(5);
+    EXPECT_LE(g.PitEntityLife(0, 4), 0);
+    EXPECT_EQ(g.PitEntityLife(0, 6), 90);
+    EXPECT_EQ(g.Flags(fl::QuartzKills), kills + 1);
+
     // The regenner: struck, then burnt out.
     Regenner(-2, 2, 80);
     Honcho(vip::Honcho(0), 300);  // no honcho is struck in a pit world
@@ -413,7 +421,7 @@ TEST_F(Spells, InAPitWorldTheBurnsStrikeTheRoadsCreatureOrItsRegenner) {
     Cast(6);
     EXPECT_LE(g.VipFloor(vip::Regenner(0)), 0);
     EXPECT_EQ(g.Flags(fl::RegennerWisdom), wisdom + 35);
-    EXPECT_EQ(g.Flags(fl::Souls), 500 - 51 - 60 - 60);
+    EXPECT_EQ(g.Flags(fl::Souls), 500 - 51 - 51 - 60 - 60);
 }
 
 }  // namespace
