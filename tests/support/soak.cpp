@@ -19,7 +19,25 @@ namespace zorv::test {
 namespace {
 
 // What must hold after every input, whatever happened.
-std::string CheckInvariants(Game& g, ScriptedUi& ui) {
+// Whether the map box shows the section of the hero's own road (in a pit world).
+bool MapShowsHeroSection(Game& g, ScriptedUi& ui) {
+    const auto& pictures = ui.recording("Level").pictures();
+    const char* map = g.CurrentFloor == 11 ? "CrystalMap" : "SulphurMap";
+    return !pictures.empty() && pictures.front().name == map && g.ZoomView == 0 &&
+           g.Flags(fl::DrawnRoad) == g.Flags(fl::PitRoad);
+}
+
+// Whether an input showed an automap card: its view (another road, or the other pit
+// world) stays in the map box until the hero moves.
+bool ShowedAutomapCard(const std::vector<ShownWindow>& windows, std::size_t from) {
+    for (std::size_t i = from; i < windows.size(); ++i) {
+        const std::string& c = windows[i].caption;
+        if (c.rfind("Activating ", 0) == 0 && c.find("Automap Card") != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::string CheckInvariants(Game& g, ScriptedUi& ui, bool cardView) {
     std::ostringstream why;
     const bool inPits = InPitWorld(g);
     if (!inPits) {
@@ -38,14 +56,10 @@ std::string CheckInvariants(Game& g, ScriptedUi& ui) {
                 << g.Flags(fl::HeroRoadCol) << "); ";
         if (g.HeroX != pit::MarkerX(g.HeroCol) || g.HeroY != pit::MarkerY(g.HeroRow))
             why << "marker (" << g.HeroX << ", " << g.HeroY << ") not on the hero's square; ";
-        // The map box shows the section of the hero's road.
-        const auto& pictures = ui.recording("Level").pictures();
-        const char* map = g.CurrentFloor == 11 ? "CrystalMap" : "SulphurMap";
-        if (pictures.empty() || pictures.front().name != map || g.ZoomView != 0)
-            why << "the map box does not show the " << map << " section; ";
-        if (g.Flags(fl::DrawnRoad) != g.Flags(fl::PitRoad))
-            why << "the section of road " << g.Flags(fl::DrawnRoad) << " is drawn, the hero is on road "
-                << g.Flags(fl::PitRoad) << "; ";
+        // The map box shows the section of the hero's road, unless a card's view is up.
+        if (!cardView && !MapShowsHeroSection(g, ui))
+            why << "the map box does not show the section of road " << g.Flags(fl::PitRoad) << " (road "
+                << g.Flags(fl::DrawnRoad) << " is drawn); ";
     }
     for (const char* t : pit::OnlyTimers)
         if (!inPits && g.timers.enabled(t)) why << t << " runs in the tower; ";
@@ -388,6 +402,8 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
         bool started = false;
         // A set-up's lines are checked only as a whole: a half-made place is no fault.
         bool checking = true;
+        // An automap card's view is up in the map box (until the hero's section is back).
+        bool cardView = false;
         auto play = [&](const std::string& line) -> bool {
             result.script.push_back(line);
             const std::size_t shown = driver.ui().windows.size();
@@ -408,7 +424,9 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
             }
             sink.str("");
             if (!started || !checking) return true;
-            const std::string broken = CheckInvariants(driver.game(), driver.ui()) +
+            cardView = (cardView || ShowedAutomapCard(driver.ui().windows, shown)) &&
+                       !(InPitWorld(driver.game()) && MapShowsHeroSection(driver.game(), driver.ui()));
+            const std::string broken = CheckInvariants(driver.game(), driver.ui(), cardView) +
                                        CheckAfterDeath(driver.game(), driver.ui().windows, shown) +
                                        CheckHazards(driver.game(), line) +
                                        CheckQuestSaves(driver.game(), questBefore, line, driver.ui().windows, shown);
