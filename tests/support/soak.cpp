@@ -316,7 +316,8 @@ std::string RandomInput(std::mt19937& rng, Game& g) {
     } else {
         const auto& menus = MenuItems();
         const Command& m = *menus[static_cast<std::size_t>(pick(static_cast<int>(menus.size())))];
-        if (std::string(m.name) == "-" || std::string(m.name) == "mnuFileQuit") return "settle";
+        // A separator line has no command: the replay could not choose it.
+        if (std::string(m.name) == "-" || !m.proc.run || std::string(m.name) == "mnuFileQuit") return "settle";
         line << "menu " << m.name;
     }
     return line.str();
