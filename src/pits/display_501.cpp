@@ -46,6 +46,14 @@ const Neighbour* Covered(int dRow, int dCol, int heroRow, int heroCol, int level
     return nullptr;
 }
 
+// Clears the section's squares but the hero's to bare floor, each at its spot (x, y)
+// within the square, where the display paints its creatures.
+void ClearSection(Canvas& map, int heroRow, int heroCol, int x, int y) {
+    for (int r = 0; r < pit::RoadRows; ++r)
+        for (int c = 0; c < pit::RoadCols; ++c)
+            if (r != heroRow || c != heroCol) PaintTile(map, tile::Floor, pit::SectionX(c, x), pit::SectionY(r, y));
+}
+
 }  // namespace
 
 void Check501(Game& g, int& L) {
@@ -82,9 +90,7 @@ void Sulphur501(Game& g) {
     if (!pit::IsRoad(road)) return;
     const int heroRow = g.Flags(fl::HeroRoadRow), heroCol = g.Flags(fl::HeroRoadCol);
     Canvas& map = g.ui.canvas("Level");
-    for (int r = 0; r < pit::RoadRows; ++r)
-        for (int c = 0; c < pit::RoadCols; ++c)
-            if (r != heroRow || c != heroCol) PaintTile(map, tile::Floor, pit::SectionX(c, 40), pit::SectionY(r, 60));
+    ClearSection(map, heroRow, heroCol, 40, 60);
 
     const int level = g.ChipLevels(chip::Xtcy501);
     for (int s = 0; s <= 10; ++s) {
@@ -102,9 +108,7 @@ void Regenner501(Game& g) {
     if (!pit::IsRoad(road)) return;
     const int heroRow = g.Flags(fl::HeroRoadRow), heroCol = g.Flags(fl::HeroRoadCol);
     Canvas& map = g.ui.canvas("Level");
-    for (int r = 0; r < pit::RoadRows; ++r)
-        for (int c = 0; c < pit::RoadCols; ++c)
-            if (r != heroRow || c != heroCol) PaintTile(map, tile::Floor, pit::SectionX(c, 60), pit::SectionY(r, 40));
+    ClearSection(map, heroRow, heroCol, 60, 40);
 
     const int v = vip::Regenner(road);
     if (g.VipFloor(v) <= 0) return;
