@@ -226,7 +226,8 @@ void Pass(Game& g, const Stage& s, LiveCounts& n) {
     // The quest save of the stage entered, before anything changes. A failed save
     // is told in the message window by SaveGame; the quest goes on without it.
     SaveGame(g, -(s.stage + 1));
-    g.Stamina(11) += s.bonus;
+    // No ceiling of the hero's own, but the counter's: a bonus never wraps it round.
+    g.Stamina(11) = Sat16(g.Stamina(11) + s.bonus);
     PlaySound(g, 0, 0);
     g.Flags(fl::QuestNumber) = Sat16(s.stage + 1);
     if (s.stage == 6) g.Flags(fl::EntityWave) = 1;

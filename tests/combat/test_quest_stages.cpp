@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "characters/characters.h"
@@ -295,6 +296,22 @@ TEST(QuestStages, OnePassCascadesOverSeveralStages) {
     EXPECT_EQ(w.QuestSave(5)->Stamina(11), 140) << "each save after the bonuses before it";
     const auto t = w.Timeline();
     EXPECT_EQ(CountOf(t, Sound(0)), 3);
+}
+
+// The bonus has no ceiling but the counter's own: above the maximum stamina it is
+// paid in full, and at the counter's top it stays there instead of wrapping round.
+TEST(QuestStages, TheBonusHasNoCeilingButTheCounters) {
+    for (const auto& [before, after] : {std::pair{500, 600}, std::pair{32700, 32767}}) {
+        QuestWorld w;
+        Game& g = w.g;
+        g.Flags(fl::QuestNumber) = 23;
+        g.Stamina(11) = static_cast<i16>(before);
+        LiveCounts n = AllAlive();
+        n.w2_67 = 0;
+        w.Run([&] { QuestStages(g, n); });
+        EXPECT_EQ(g.Flags(fl::QuestNumber), 24);
+        EXPECT_EQ(g.Stamina(11), after) << before;
+    }
 }
 
 TEST(QuestStages, AboveFloorOneStageFourWaitsForTheHeroToGoDown) {
