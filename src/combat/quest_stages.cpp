@@ -223,8 +223,9 @@ const Stage Stages[] = {
 // clang-format on
 
 void Pass(Game& g, const Stage& s, LiveCounts& n) {
-    // The quest save of the stage entered, before anything changes. A failed save
-    // is told in the message window by SaveGame; the quest goes on without it.
+    // The quest save of the stage entered, before anything changes. Mended: a save
+    // that cannot be written is told in the message window (SaveGame says why); it
+    // used to fail unseen. The quest goes on without it.
     SaveGame(g, -(s.stage + 1));
     // No ceiling of the hero's own, but the counter's: a bonus never wraps it round.
     g.Stamina(11) = Sat16(g.Stamina(11) + s.bonus);
