@@ -58,10 +58,10 @@ void UseMorphineSyringe(Game& g) {
         Place(g, item::BloodOfSethric, 2, 2, 2);
         HideSyringe(g, 17, 4);
         g.Flags(fl::SethricStage) = 2;
-        // The puddle hardens where the blood's icon lies, on the floor map even while
-        // the zoom view is shown, and stays there through every redraw.
-        PaintAndRecordTile(g, g.ui.canvas("Level"), g.CurrentFloor, g.HeroX + 20, g.HeroY - 20,
-                           tile::Item(item::BloodOfSethric));
+        // The puddle hardens where the blood's icon lies and stays through every redraw.
+        // Mended: it is painted where the hero is shown (beside his sprite in the zoom
+        // view); it was painted at floor-map pixels, a stray tile over the zoom view.
+        MarkHere(g, mark::Item, tile::Item(item::BloodOfSethric));
         PlaySound(g, 0, 0);
         CheckItems(g);
     } else if (withSethric && stage == 2 && g.Flags(fl::QuestNumber) >= 15) {

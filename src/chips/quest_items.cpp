@@ -77,7 +77,7 @@ void UseDogCollar(Game& g) {
         // The dog is led off the tower's floors; his row and column stay.
         g.VipFloor(vip::GayDogSparky) = 100;
         Line(g, " The dog collar snaps itself around the dogs neck!");
-        PlaySound(g, 1, 0);
+        PlaySound(g, 0, 0);
     } else {
         Line(g, " The collar opens and closes ...");
     }
@@ -88,7 +88,7 @@ void UseHammerOfHarmony(Game& g) {
     if (VipHere(g, vip::VirtualDude) && g.Flags(fl::VirtualDudeStage) == 0) {
         g.Flags(fl::VirtualDudeStage) = 1;
         SPrompt(g, " Thanks! By the way, I gave Glebb something to keep. You might as well have it ...");
-        PlaySound(g, 1, 0);
+        PlaySound(g, 0, 0);
     } else {
         SPrompt(g, " No effect in this room ...");
     }
@@ -103,7 +103,7 @@ void UseLevitation(Game& g) {
         g.ItemLoc(item::HammerOfHarmony) = g.CurrentFloor;
         g.ItemRow(item::HammerOfHarmony) = g.HeroRow;
         g.ItemCol(item::HammerOfHarmony) = g.HeroCol;
-        PlaySound(g, 1, 0);
+        PlaySound(g, 0, 0);
         // Mended: the Hammer's icon goes where the hero is shown (beside his sprite in
         // the zoom view); it was painted at floor-map pixels, a stray tile over the zoom.
         MarkHere(g, mark::Item, tile::Item(item::HammerOfHarmony));

@@ -46,6 +46,8 @@ protected:
             for (const auto& text : c.messages) expected.push_back(" ~  " + text);
             EXPECT_EQ(m, expected);
             EXPECT_EQ(Only("sound "), c.sounds);
+            // A success is heard without holding the game; the refusal horn waits.
+            for (const PlayedSound& s : w.ui.sounds) EXPECT_EQ(s.wait, s.file == "horn.wav") << s.file;
             if (c.check) c.check(g);
         }
     }

@@ -219,6 +219,15 @@ TEST_F(Syringe, TheFirstInjectionLeavesTheBloodAndHidesTheSyringeHigherUp) {
     EXPECT_EQ(t.back(), kDialog + "Morphine Syringe| OK then! @2,2,2");
 }
 
+TEST_F(Syringe, InTheZoomViewThePuddleIsPaintedBesideTheHerosSprite) {
+    g.Flags(fl::SethricStage) = 1;
+    g.ZoomView = 1;
+    Use(item::MorphineSyringe);
+    EXPECT_EQ(g.MapGrid(2, 11, 13), 174);
+    EXPECT_EQ(w.PaintedAt(g.HeroX + 20, g.HeroY - 20), "");
+    EXPECT_EQ(w.PaintedAt(g.ZoomHeroX + 32, g.ZoomHeroY - 32), "ZoomZorv 174");
+}
+
 TEST_F(Syringe, TheSecondInjectionWaitsForQuestStage15) {
     g.Flags(fl::SethricStage) = 2;
     g.Flags(fl::QuestNumber) = 14;
