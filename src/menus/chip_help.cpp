@@ -60,6 +60,8 @@ DialogAction ShowChipHelpList(Game& g) {
 
 // The list, page after page, until the player leaves it; back to the conversation
 // then, when it was opened from one.
+// Mended: the list comes back after each chip's page as a loop here; it used to be
+// opened again from the end of the page, one modal level deeper per chip read.
 void ChipHelpLoop(Game& g, bool fromConversation) {
     DialogAction left;
     do left = ShowChipHelpList(g);

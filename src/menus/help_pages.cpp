@@ -191,6 +191,8 @@ void mnuHelpGreet_Click(Game& g) { ShowPage(g, kGreetingPage); }
 void mnuHelpBocko_Click(Game& g) { ShowPage(g, kBockoPage); }
 void mnuHelpZandu_Click(Game& g) { ShowPage(g, kZanduPage); }
 
+// Mended: the list comes back after each attribute's page as a loop here; it used to
+// be opened again from the end of the page, one modal level deeper per topic read.
 void mnuHelpChar_Click(Game& g) {
     DialogAction left;
     do {
