@@ -56,6 +56,12 @@ void Handprint(Game& g) {
 
 // The elevator: up from floor 14, down from any other. The hero keeps his room.
 void Button(Game& g) {
+    // Mended: a shaft met on the lowest floor (only a damaged save puts one there) has
+    // no floor below it to go down to; the ride was taken to floor -1, off the tower.
+    if (g.CurrentFloor <= 0) {
+        Refuse(g, " The elevator goes no lower than this floor !!!");
+        return;
+    }
     g.Flags(fl::ObjectUsed) = 1;
     PlaySound(g, 1, 0);
     if (g.CurrentFloor == 14) {

@@ -173,6 +173,16 @@ TEST_F(Elevator, TheButtonTakesTheHeroUpFrom14AndDownFromAnyOtherFloor) {
     }
 }
 
+// A shaft on the lowest floor (only a damaged save puts one there): the elevator has no
+// floor below to go to, and the hero stays where he is.
+TEST_F(Elevator, OnTheLowestFloorTheButtonGoesNowhere) {
+    Ride(0);
+    EXPECT_EQ(Timeline(), (Lines{Said(""), Said(" The elevator goes no lower than this floor !!!"), "sound horn.wav"}));
+    EXPECT_EQ(g.CurrentFloor, 0);
+    EXPECT_EQ(g.Flags(fl::ObjectUsed), 0);
+    EXPECT_EQ(g.Flags(fl::MoveCount), 100);
+}
+
 // The ride shows the floor map of the arrival floor, whichever view was shown, with
 // the hero's room uncovered.
 TEST_F(Elevator, TheArrivalFloorIsDrawnWithTheHerosRoomSeen) {
