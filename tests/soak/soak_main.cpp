@@ -1,6 +1,6 @@
 // zorv-soak: the long random-input soak. Prints its count and seed; on a failure the
 // script that replays it with zorv-script --seed SEED. With --pits it plays inside the
-// pit worlds.
+// pit worlds; with --damaged it loads damaged copies of its own saves now and then.
 #include <chrono>
 #include <cstdint>
 #include <iostream>
@@ -13,9 +13,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zorv-soak [--seed N] [--inputs N] [--pits]\n"
+    "usage: zorv-soak [--seed N] [--inputs N] [--pits] [--damaged]\n"
     "  Plays N random inputs (default 100000) from a new game, or with --pits inside the\n"
-    "  pit worlds, checking the game after each; the seed (default: from the clock)\n"
+    "  pit worlds, checking the game after each; with --damaged it loads, every few\n"
+    "  hundred inputs, a damaged copy of its own quick save and checks only that no\n"
+    "  fault escapes. The seed (default: from the clock)\n"
     "  replays the same run.\n";
 
 // A plain decimal number no larger than max.
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     std::uint32_t seed =
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count() & 0x7fffffff);
     zorv::test::SoakStart start = zorv::test::SoakStart::NewGame;
+    bool damaged = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -41,6 +44,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--pits") {
             start = zorv::test::SoakStart::PitWorlds;
+            continue;
+        }
+        if (a == "--damaged") {
+            damaged = true;
             continue;
         }
         std::optional<unsigned long long> n;
@@ -56,7 +63,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    zorv::test::SoakResult r = zorv::test::RunSoak(seed, inputs, start);
+    zorv::test::SoakResult r = zorv::test::RunSoak(seed, inputs, start, damaged);
     std::cout << "soak seed " << seed << ": " << r.inputs << " inputs, " << (r.ok ? "clean" : "FAILED") << " ("
               << r.inPits << " in the pit worlds)\n";
     if (!r.ok) {

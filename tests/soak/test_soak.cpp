@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 #include "support/soak.h"
 
@@ -29,6 +30,16 @@ TEST(Soak, RandomInputsInThePitWorldsKeepTheGameWhole) {
             FAIL() << "seed " << seed << ", " << r.failure << "\nreplay with zorv-script --seed " << seed << ":\n"
                    << replay.str();
         }
+    }
+}
+
+// Damaged copies of the game's own saves, loaded now and then in the tower and in the
+// pit worlds: whatever the loader takes, play goes on without a fault escaping.
+TEST(Soak, DamagedSavesThatLoadNeverEndTheGame) {
+    for (auto [seed, start] : {std::pair{7u, SoakStart::NewGame}, std::pair{8u, SoakStart::PitWorlds}}) {
+        SoakResult r = RunSoak(seed, 1500, start, true);
+        EXPECT_TRUE(r.ok) << "seed " << seed << (start == SoakStart::PitWorlds ? " --pits" : "") << " --damaged, "
+                          << r.failure;
     }
 }
 

@@ -169,6 +169,33 @@ std::vector<std::string> HazardSetUp(std::mt19937& rng, Game& g) {
     }
 }
 
+// The game's own save text with one to three items changed to a value a damaged file
+// might hold: another small number, a boundary of a table, or anything at all.
+std::string DamagedSaveText(std::mt19937& rng, const Game& g) {
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    std::vector<std::string> lines;
+    std::istringstream in(WriteSaveText(g));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    static const int values[] = {-1, 0, 1, 2, 5, 6, 9, 11, 12, 53, 54, 77, 99, 100, 101, 255, -32768, 32767};
+    for (int n = 1 + pick(3); n > 0; --n) {
+        // A record first, so the small records are hit as often as the grids.
+        const int record = 1 + pick(23);
+        if (record == 3) continue;  // texts: the loader takes any
+        std::string& line = lines[static_cast<std::size_t>(FileLine(record, pick(SaveRecords[record].lines)) - 1)];
+        std::vector<std::string> items;
+        std::istringstream fields(line.substr(0, line.find('\r')));
+        for (std::string f; std::getline(fields, f, ',');) items.push_back(f);
+        const int value = pick(3) == 0 ? pick(700) - 100 : values[pick(static_cast<int>(std::size(values)))];
+        items[static_cast<std::size_t>(pick(static_cast<int>(items.size())))] = std::to_string(value);
+        line.clear();
+        for (std::size_t i = 0; i < items.size(); ++i) line += (i ? "," : "") + items[i];
+        line += '\r';
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    return text;
+}
+
 // A quick save and, now and then after a few steps, the quick load of it: play goes on
 // from the game as it was read back.
 std::vector<std::string> SaveLoadSetUp(std::mt19937& rng) {
@@ -391,7 +418,7 @@ std::vector<std::string> PitSetUp(std::mt19937& rng, const Game& g) {
 
 }  // namespace
 
-SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
+SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start, bool damagedSaves) {
     SoakResult result;
     std::mt19937 rng(seed);
     const auto folder = std::filesystem::temp_directory_path() /
@@ -424,7 +451,7 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
                 return false;
             }
             sink.str("");
-            if (!started || !checking) return true;
+            if (!started || !checking || damagedSaves) return true;
             cardView = (cardView || ShowedAutomapCard(driver.ui().windows, shown)) &&
                        !(InPitWorld(driver.game()) && MapShowsHeroSection(driver.game(), driver.ui()));
             const std::string broken = CheckInvariants(driver.game(), driver.ui(), cardView) +
@@ -452,13 +479,23 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start) {
             // The world settles first (a death there brings a new one), so the set-up's
             // chip total is counted from the world it is played on.
             auto setUp = [&] { return play("settle") && playSetUp(PitSetUp(rng, driver.game())); };
+            // The game read back from a damaged copy of its own save, if the loader
+            // takes the copy (else play goes on as it was).
+            auto loadDamaged = [&] {
+                const std::string text = DamagedSaveText(rng, driver.game());
+                auto copy = std::make_unique<GameState>(static_cast<const GameState&>(driver.game()));
+                if (ReadSaveText(text, *copy) || CheckSavedGame(*copy)) return true;
+                if (!WriteFileWhole(SavePath(driver.game(), 1), text).empty()) return true;
+                return play("menu mnuFileLoad");
+            };
             bool ok = start != SoakStart::PitWorlds || setUp();
             for (result.inputs = 1; ok && result.inputs <= inputs; ++result.inputs) {
                 if (driver.game().ended || driver.ui().programEnded) break;
                 if (start == SoakStart::PitWorlds && !InPitWorld(driver.game()) && rng() % 40 == 0 && !setUp()) break;
+                if (damagedSaves && result.inputs % 300 == 1 && !loadDamaged()) break;
                 const auto roll = rng() % 40;
                 // Now and then the whole game goes through a save file and back.
-                if (rng() % 50 == 0) {
+                if (rng() % 50 == 0 && !damagedSaves) {
                     const std::string broken = CheckSaveRoundTrip(driver.game());
                     if (!broken.empty()) {
                         result.ok = false;

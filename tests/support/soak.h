@@ -22,6 +22,10 @@ struct SoakResult {
 // has been out of the pit worlds for a while.
 enum class SoakStart { NewGame, PitWorlds };
 
-SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start = SoakStart::NewGame);
+// With `damagedSaves` the game is, every few hundred inputs, loaded from its own quick
+// save with a few items changed at random (whenever the loader takes the file): then
+// only a fault escaping the game fails the run, since a damaged game need not keep the
+// invariants of a whole one.
+SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start = SoakStart::NewGame, bool damagedSaves = false);
 
 }  // namespace zorv::test
