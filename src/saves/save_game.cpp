@@ -123,7 +123,10 @@ LoadResult LoadGame(Game& g, int X) {
     std::string bytes, why;
     switch (ReadFileWhole(file, bytes, why)) {
         case ReadStatus::Read: break;
-        case ReadStatus::Missing: return LoadResult::NoFile;
+        // A folder (or a pipe, a device) of the save's name is no save: the slot has
+        // none yet, as when nothing of that name is there.
+        case ReadStatus::Missing:
+        case ReadStatus::NotAFile: return LoadResult::NoFile;
         default:
             Refuse(g, " This save cannot be loaded ...", "  " + name + ": " + why + ".");
             return LoadResult::Refused;

@@ -175,9 +175,12 @@ TEST_F(LoadGameTest, ADamagedFileIsRefusedAndTheRunningGameGoesOnAsItWas) {
 }
 
 TEST_F(LoadGameTest, AFolderOrAHugeFileOfTheSavesNameIsNoSave) {
+    // Only an ordinary file is a save; a folder of its name means the slot has none.
     std::filesystem::create_directory(File("Ann.use"));
-    EXPECT_EQ(LoadGame(g, 1), LoadResult::Refused);
-    EXPECT_EQ(Messages().at(2), " ~    Ann.use: it is not a file.");
+    const auto before = std::make_unique<GameState>(static_cast<const GameState&>(g));
+    EXPECT_EQ(LoadGame(g, 1), LoadResult::NoFile);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(static_cast<const GameState&>(g) == *before);
     std::filesystem::remove(File("Ann.use"));
     Forget();
     WriteBytes(File("Ann.alt"), "");
