@@ -25,6 +25,10 @@ int HereY(const Game& g) { return g.HeroY - grid::Centre.y; }
 void PaintHere(Game& g, RoomCell at, int v) {
     Canvas& level = g.ui.canvas("Level");
     if (InPitWorld(g)) {
+        // Mended: a 205xtcy look across into the next road takes that road's frame for
+        // the square, while the map box still shows the hero's own road; its marks are
+        // recorded for that road's map and not painted over a square of this one.
+        if (g.Flags(fl::ZoneMode) == 1 && g.Flags(fl::PitRoad) != g.Flags(fl::DrawnRoad)) return;
         // The map box shows the hero's road: his square within it is where to paint.
         PaintTile(level, v, pit::SectionX(g.Flags(fl::HeroRoadCol), at.dx),
                   pit::SectionY(g.Flags(fl::HeroRoadRow), at.dy));

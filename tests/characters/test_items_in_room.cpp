@@ -3,11 +3,13 @@
 // first taken an item or read a tableau.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "characters/room_world.h"
+#include "movement/movement.h"
 #include "world/world.h"
 
 namespace zorv::test {
@@ -130,6 +132,41 @@ TEST(CheckItems, ShowsEveryItemWhereTheHeroStands) {
                     ASSERT_EQ(w.g.PitMapGrid(other, r, col), grids.second(other, r, col));
             EXPECT_EQ(w.g.MapGrid, grids.first);
         }
+    }
+}
+
+// A 205xtcy look from the east edge of road 0 into the first column of road 1: the map
+// box still shows road 0, so what lies over there is recorded on road 1's map but not
+// painted over a square of road 0; a look along the hero's own road paints as ever.
+TEST(CheckItems, ALookIntoTheNextRoadPaintsNothingOnTheRoadShown) {
+    struct Case {
+        const char* name;
+        int dir, row, col;
+        std::vector<std::string> painted;
+    };
+    for (const Case& c :
+         {Case{"into road 1", 4, -3, 6, {}}, Case{"along road 0", 8, -3, 4, {"Zorv600 102 @460,220"}}}) {
+        SCOPED_TRACE(c.name);
+        RoomWorld w;
+        w.PlaceInPits(2, -3, 5);  // road 0, square row 2, column 5 of the section
+        w.g.Flags(fl::DrawnRoad) = 0;
+        w.g.ChipLevels(chip::Xtcy205) = 4;
+        w.g.PitExits(pit::SulphurLayer, -3 + 5, 5 + 6, c.dir) = ex::SulphurPath;
+        w.PutItem(item::SculpturedBong, 2, c.row, c.col);
+        w.Forget();
+        w.Run([&](Game& g) {
+            g.MoveDirection = static_cast<i16>(c.dir);
+            Check205(g);
+        });
+        const std::vector<std::string> painted(w.Painted().begin(), w.Painted().end());
+        std::vector<std::string> items;
+        for (const std::string& p : painted)
+            if (p.rfind("Zorv600 102 ", 0) == 0) items.push_back(p);
+        EXPECT_EQ(items, c.painted);
+        EXPECT_EQ(w.g.PitMapGrid(pit::SulphurLayer, pit::CellRowOf(pit::MarkerY(c.row) - 20),
+                                 pit::CellColOf(pit::MarkerX(c.col) + 20)),
+                  102);
+        EXPECT_NE(std::find(w.Lines().begin(), w.Lines().end(), Here(w.g.ItemNames(22))), w.Lines().end());
     }
 }
 
