@@ -144,6 +144,32 @@ TEST(Bazooka, TheReloadLockLiftsAtItsTick) {
     EXPECT_FALSE(w.g.timers.enabled("BAZOOKA_T"));
 }
 
+// After the tribes' and the regenners' walks, the 501xtcy chips show the creatures
+// around the hero: from three and four chips in the Sulphur Pits, seven and eight on the
+// platforms. The display first wipes the road's spots, which tells it has run.
+TEST(PitTimers, TheWalksShowTheCreaturesFromTheirChipLevel) {
+    struct Case {
+        int floor;
+        const char* timer;
+        int chips501;
+        bool shown;
+    };
+    const Case cases[] = {
+        {2, "ENTMOVE_T", 2, false}, {2, "ENTMOVE_T", 3, true}, {11, "ENTMOVE_T", 6, false}, {11, "ENTMOVE_T", 7, true},
+        {2, "REGMOVE_T", 3, false}, {2, "REGMOVE_T", 4, true}, {11, "REGMOVE_T", 7, false}, {11, "REGMOVE_T", 8, true},
+    };
+    for (const Case& c : cases) {
+        HazardWorld w(c.floor);
+        Game& g = w.g;
+        g.ChipLevels(chip::Xtcy501) = static_cast<i16>(c.chips501);
+        w.Tick(c.timer);
+        // The spot west of the hero (road place (2, 1)): a creature's, or a machine's.
+        const bool entities = std::string(c.timer) == "ENTMOVE_T";
+        EXPECT_EQ(w.PaintedAt(entities ? 140 : 160, entities ? 260 : 240), c.shown ? "Zorv600 1" : "")
+            << c.timer << " floor " << c.floor << " chips " << c.chips501;
+    }
+}
+
 // A tick held over the hero's way out (a dialog of the day's end, say) finds him in the
 // tower: it does nothing there, and its timer stops. The regenners' timers run on.
 TEST(PitTimers, ATickOutsideTheWorldsDoesNothing) {
