@@ -328,6 +328,17 @@ TEST(EntityStrikes, ADamageBelowOneNeverRaisesStamina) {
     EXPECT_EQ(w.g.Stamina(11), 100);
 }
 
+// The hero's stamina is a 32-bit number: a strike takes its damage and no more from a
+// stamina past 16 bits.
+TEST(EntityStrikes, AStrikeTakesOnlyItsDamageFromAStaminaPastSixteenBits) {
+    CombatWorld w;
+    w.Bring(1, 2, 20);
+    w.g.Stamina(11) = 40000;
+    w.Draws({0.99, 0.99, Roll(2, 3), 0.0});
+    w.Run([&] { SlashMe(w.g, 1, 2); });
+    EXPECT_EQ(w.g.Stamina(11), 39998);
+}
+
 // The escape roll.
 TEST(CheckAgility, EachLiveEntityOfTheRoomMayStrike) {
     CombatWorld w;

@@ -2,6 +2,8 @@
 // Lucky Mould in the tower and in the pits, the head honcho's and the regenner's deaths.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -79,6 +81,73 @@ TEST(Kills, TheRewardUsesTheHerosStrength) {
         w.Draws({fraction, 0.5});
         w.Run([&] { DeathToMonsters(w.g, 3, 0); });
         EXPECT_EQ(w.g.Stamina(11), 100 + gain);
+    }
+}
+
+// The hero's stamina and attributes are 32-bit numbers: a reward adds to a value past
+// 16 bits as to any other, and only the width's own top stops it.
+TEST(Kills, RewardsAddPastSixteenBits) {
+    constexpr int Top = std::numeric_limits<std::int32_t>::max();
+    struct Row {
+        const char* name;
+        void (*act)(CombatWorld&);
+        std::int32_t& (*field)(Game&);
+        int before, after;
+    };
+    auto stamina = [](Game& g) -> std::int32_t& { return g.Stamina(11); };
+    auto initiative = [](Game& g) -> std::int32_t& { return g.Initiative(11); };
+    auto defence = [](Game& g) -> std::int32_t& { return g.Defence(11); };
+    auto kill = [](CombatWorld& w) {
+        w.Bring(0, 3, 0);
+        w.g.KillBonus(3) = 10;
+        w.g.Strength(11) = 50;
+        w.Draws({0.0, 0.5});  // the reward's least, no mould
+        w.Run([&] { DeathToMonsters(w.g, 3, 0); });
+    };
+    auto genocide = [](CombatWorld& w) {
+        for (int c = 0; c <= 6; ++c) w.g.EntityLife(c, 7) = 9990;
+        w.Run([&] { DieBabyScream(w.g, 7); });
+    };
+    auto regenner = [](CombatWorld& w) {
+        w.g.Flags(fl::PitRoad) = 3;
+        w.g.VipFloor(vip::Regenner(3)) = 0;
+        w.Run([&] { DeathToRegenners(w.g); });
+    };
+    const Row rows[] = {
+        {"kill reward", kill, stamina, 40000, 40016},
+        {"kill reward at the top", kill, stamina, Top - 5, Top},
+        {"mould STAMINA",
+         [](CombatWorld& w) {
+             w.g.ItemLoc(item::LuckyMould) = 99;
+             w.Draws({Roll(0, 13), Roll(3, 8)});
+             w.Run([&] { CheckMould(w.g); });
+         },
+         stamina, 40000, 40049},
+        {"mould DEFENCE",
+         [](CombatWorld& w) {
+             w.g.ItemLoc(item::LuckyMould) = 99;
+             w.Draws({Roll(0, 13), Roll(2, 8)});
+             w.Run([&] { CheckMould(w.g); });
+         },
+         defence, 40000, 40001},
+        {"pit mould relief",
+         [](CombatWorld& w) {
+             w.g.ItemLoc(item::LuckyMould) = 99;
+             w.g.Flags(fl::WisdomLevel) = 10;
+             w.Draws({Roll(0, 25), 0.0});
+             w.Run([&] { SulphurMould(w.g); });
+         },
+         stamina, 40000, 40030},
+        {"genocide initiative", genocide, initiative, 40000, 40001},
+        {"genocide defence", genocide, defence, 40000, 40002},
+        {"regenner initiative", regenner, initiative, 40000, 40001},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        CombatWorld w;
+        r.field(w.g) = r.before;
+        r.act(w);
+        EXPECT_EQ(r.field(w.g), r.after);
     }
 }
 

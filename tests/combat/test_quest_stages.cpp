@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -298,14 +300,16 @@ TEST(QuestStages, OnePassCascadesOverSeveralStages) {
     EXPECT_EQ(CountOf(t, Sound(0)), 3);
 }
 
-// The bonus has no ceiling but the counter's own: above the maximum stamina it is
-// paid in full, and at the counter's top it stays there instead of wrapping round.
+// The bonus has no ceiling but the counter's own: above the maximum stamina and past
+// 16 bits it is paid in full, and only at the 32-bit counter's top does it stop there
+// instead of wrapping round.
 TEST(QuestStages, TheBonusHasNoCeilingButTheCounters) {
-    for (const auto& [before, after] : {std::pair{500, 600}, std::pair{32700, 32767}}) {
+    constexpr int Top = std::numeric_limits<std::int32_t>::max();
+    for (const auto& [before, after] : {std::pair{500, 600}, std::pair{32700, 32800}, std::pair{Top - 50, Top}}) {
         QuestWorld w;
         Game& g = w.g;
         g.Flags(fl::QuestNumber) = 23;
-        g.Stamina(11) = static_cast<i16>(before);
+        g.Stamina(11) = before;
         LiveCounts n = AllAlive();
         n.w2_67 = 0;
         w.Run([&] { QuestStages(g, n); });
