@@ -3,7 +3,10 @@
 #include <sstream>
 #include <utility>
 
+#include "saves/save_format.h"
+#include "support/script_driver.h"
 #include "support/soak.h"
+#include "support/temp_folder.h"
 
 namespace zorv::test {
 
@@ -40,6 +43,33 @@ TEST(Soak, DamagedSavesThatLoadNeverEndTheGame) {
         SoakResult r = RunSoak(seed, 1500, start, true);
         EXPECT_TRUE(r.ok) << "seed " << seed << (start == SoakStart::PitWorlds ? " --pits" : "") << " --damaged, "
                           << r.failure;
+    }
+}
+
+// A soak's script, played again by the driver from the same seed, plays the very same
+// game: a failing run can be replayed and looked into line by line.
+TEST(Soak, ItsScriptReplaysTheSameGame) {
+    // The start stamp (the clock's) is the one line of the save a replay may change.
+    auto withoutStamp = [](const std::string& save) {
+        std::string out;
+        std::istringstream in(save);
+        int n = 0;
+        for (std::string line; std::getline(in, line);)
+            if (++n != FileLine(3, 0)) out += line + "\n";
+        return out;
+    };
+    // Seed 32 meets two refused answers in one input, seed 33 a death inside a menu
+    // command; seed 10 plays in the pit worlds.
+    for (auto [seed, start] : {std::pair{32u, SoakStart::NewGame}, std::pair{33u, SoakStart::NewGame},
+                               std::pair{10u, SoakStart::PitWorlds}}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const SoakResult r = RunSoak(seed, 1500, start);
+        ASSERT_TRUE(r.ok) << r.failure;
+        TempFolder folder;
+        ScriptDriver replay(folder.path(), seed);
+        std::ostringstream sink;
+        for (const std::string& line : r.script) ASSERT_NO_THROW(replay.Execute(line, sink)) << line;
+        EXPECT_EQ(withoutStamp(WriteSaveText(replay.game())), withoutStamp(r.finalSave));
     }
 }
 

@@ -334,7 +334,9 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
         const bool ctrlLetter = key.size() == 6 && key.rfind("Ctrl+", 0) == 0 && key[5] >= 'A' && key[5] <= 'Z';
         if (const Command* c = FindShortcut(key)) {
             // A menu's shortcut runs its command, as the window's menu bar does.
-            bool ran = false;
+            // Offered until the command says otherwise: a death inside it ends the
+            // event before it could say that it ran.
+            bool ran = true;
             g.RunEvent([&] { ran = RunMenuCommand(g, c->name); });
             if (!ran) throw NotAvailable("key " + key);
         } else if (functionKey) {
@@ -369,7 +371,7 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
     } else if (cmd == "menu") {
         need(2, 2);
         if (!FindMenuItem(words[1])) throw ScriptError("unknown menu command " + words[1]);
-        bool ran = false;
+        bool ran = true;  // as for a shortcut key above
         g.RunEvent([&] { ran = RunMenuCommand(g, words[1]); });
         if (!ran) throw NotAvailable("menu " + words[1]);
     } else if (cmd == "tick") {
@@ -503,8 +505,11 @@ bool ScriptDriver::Execute(const std::string& raw, std::ostream& out) {
     // that opened the window.
     if (!ui_.refusedAnswers.empty()) {
         const RefusedAnswer r = ui_.refusedAnswers.front();
+        std::vector<int> sources;
+        for (const RefusedAnswer& each : ui_.refusedAnswers) sources.push_back(each.source);
         ui_.refusedAnswers.clear();
-        throw AnswerRefused(r.why + (r.source ? " (queued at line " + std::to_string(r.source) + ")" : ""), r.source);
+        throw AnswerRefused(r.why + (r.source ? " (queued at line " + std::to_string(r.source) + ")" : ""), r.source,
+                            std::move(sources));
     }
     if (g.ended || ui_.programEnded) {
         out << "ended\n";

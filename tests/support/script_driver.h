@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game.h"
@@ -21,10 +22,13 @@ struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 // A queued dialog answer that its window could not take; source is the line that
-// queued it.
+// queued it, and sources the lines of every answer refused in that same line (each
+// of those windows was closed by its close box).
 struct AnswerRefused : ScriptError {
-    AnswerRefused(const std::string& why, int source) : ScriptError(why), source(source) {}
+    AnswerRefused(const std::string& why, int source, std::vector<int> sources = {})
+        : ScriptError(why), source(source), sources(std::move(sources)) {}
     int source;
+    std::vector<int> sources;
 };
 // A command of a part of the game that is not built yet.
 struct NotAvailable : std::runtime_error {

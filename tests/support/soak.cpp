@@ -439,12 +439,15 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start, bool damage
             try {
                 driver.Execute(line, sink);
             } catch (const NotAvailable&) {
-                // A command of a part not built yet: nothing happened.
+                // A command the game does not offer here: nothing happened, and the
+                // replay, which would stop at it, skips it.
+                result.script.back() = "# not available: " + line;
             } catch (const AnswerRefused& e) {
-                // A random answer that its window could not take: the window was
+                // Random answers that their windows could not take: each window was
                 // closed by its close box, so that is what the replay queues.
-                if (e.source >= 1 && static_cast<std::size_t>(e.source) <= result.script.size())
-                    result.script[static_cast<std::size_t>(e.source) - 1] = "answer close";
+                for (int source : e.sources)
+                    if (source >= 1 && static_cast<std::size_t>(source) <= result.script.size())
+                        result.script[static_cast<std::size_t>(source) - 1] = "answer close";
             } catch (const std::exception& e) {
                 result.ok = false;
                 result.failure = "input " + std::to_string(result.inputs) + " (" + line + "): " + e.what();
@@ -517,6 +520,7 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start, bool damage
                 if (InPitWorld(driver.game())) ++result.inPits;
             }
             if (result.ok) result.inputs = std::min(result.inputs, inputs);
+            result.finalSave = WriteSaveText(driver.game());
         }
     }
     std::error_code ec;

@@ -15,6 +15,7 @@ struct SoakResult {
     long inPits = 0;                  // inputs after which the hero was in a pit world
     std::string failure;              // what went wrong, with the input number
     std::vector<std::string> script;  // the lines played, for replaying
+    std::string finalSave;            // the game at the end, as its save file
 };
 
 // Where the soak plays: from a new game in the tower, or (PitWorlds) at a quest stage
