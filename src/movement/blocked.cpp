@@ -19,7 +19,7 @@ void Blocked(Game& g) {
     } else {
         PaintTile(level, marker, g.ZoomHeroX + g.ZoomStepX, g.ZoomHeroY + g.ZoomStepY, true);
         PaintTile(level, tile::Floor, g.ZoomHeroX, g.ZoomHeroY + 32, true);
-        // Mended: no glide toward the room that was refused.
+        // No glide toward the room that was refused.
         g.ZoomTargetX = g.Flags(fl::ZoomCameraX);
         g.ZoomTargetY = g.Flags(fl::ZoomCameraY);
     }

@@ -109,6 +109,10 @@ void TowerRules(Game& g) {
         SPrompt(g, "You may Walk through Walls but not the Roof! Trap Escape still active.");
         return;
     }
+    if (g.Flags(fl::WalkThroughWalls) == -1 && dir == 9) {  // T3, Up: refused anyway
+        SPrompt(g, "You may Walk through Walls but not the Roof! Walk still active.");
+        return;
+    }
     // Mended: there is no floor above the top of the tower nor below the Bowels; such
     // a step is a wall, whatever the code or the spell says, where it used to lead
     // past the end of the tables.
@@ -117,10 +121,6 @@ void TowerRules(Game& g) {
         return;
     }
     if (g.Flags(fl::WalkThroughWalls) == -1) {  // T3
-        if (dir == 9) {
-            SPrompt(g, "You may Walk through Walls but not the Roof! Walk still active.");
-            return;
-        }
         MoveVips(g);
         MoveOn(g);
         Authority(g, " You walk out of the room!", " Amazing!");

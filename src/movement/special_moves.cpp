@@ -11,8 +11,8 @@ namespace zorv {
 
 namespace {
 
-// Mended: the step was not taken, so the zoom camera stays where it is instead of
-// gliding (now or at the next move) toward the room the input handler aimed it at.
+// The step was not taken, so the zoom camera stays where it is instead of gliding
+// toward the room the input handler aimed it at.
 void KeepCamera(Game& g) {
     g.ZoomTargetX = g.Flags(fl::ZoomCameraX);
     g.ZoomTargetY = g.Flags(fl::ZoomCameraY);

@@ -329,9 +329,18 @@ std::vector<TowerCase> TowerCases() {
         {"T14 code 46", 3, N, 46, Nothing, false, {3, 2, 2}, {Msg("The way is Blocked!")}, 21},
         {"T14 code 61", 15, Down, 61, Nothing, false, {15, 2, 2}, {Msg("The way is Blocked!")}, 29},
         {"T14 closed window 64", 34, NW, 64, Nothing, false, {34, 2, 2}, {Msg("The Window is Closed!")}, 20},
-        // There is nothing above floor 53 nor below floor 0: a wall, even for the spell.
+        // There is nothing above floor 53 nor below floor 0: a wall, even for the spell
+        // (which refuses every step Up with its own line).
         {"Up from the top floor", 53, Up, 0, Nothing, false, {53, 2, 2}, {Msg("The way is Blocked!")}, 28},
-        {"Up from the top floor under the spell", 53, Up, 0, Wtw, false, {53, 2, 2}, {Msg("The way is Blocked!")}, 28},
+        {"Up from the top floor under the spell",
+         53,
+         Up,
+         0,
+         Wtw,
+         false,
+         {53, 2, 2},
+         {Msg("You may Walk through Walls but not the Roof! Walk still active.")},
+         0},
         {"Down from floor 0 under the spell", 0, Down, 26, Wtw, false, {0, 2, 2}, {Msg("The way is Blocked!")}, 29},
     };
 }
