@@ -3,6 +3,7 @@
 // one exchange a tick, until the room or square is clear, his stamina runs low, he
 // dies or a game is loaded.
 #include "chips/chips.h"
+#include "chips/item_handlers.h"
 #include "combat/combat.h"
 #include "core/core.h"
 #include "pits/pits.h"
@@ -126,6 +127,11 @@ void ActivateBoS(Game& g, int a) {
         g.ShowDlg();
         if (g.Cancel != 0) return;
     }
+    // Mended: an exchange due while the zoom glide still runs (a start from a list, whose
+    // ticks wait while it is open, or a tick just after a step) fought the new room
+    // before the hero had arrived: its honchos not met, its entities not yet stepped.
+    // The glide arrives first, as it does for a strike by hand.
+    ArriveFirst(g);
     // Mended: only the start reads the dialog's answer; a list closed with Cancel during
     // the fight used to hold every tick until another was closed with OK, the timers
     // running on all the while.

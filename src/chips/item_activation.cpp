@@ -8,6 +8,7 @@
 #include "chips/item_handlers.h"
 #include "core/core.h"
 #include "menus/menus.h"
+#include "movement/movement.h"
 
 namespace zorv {
 
@@ -73,6 +74,11 @@ void RefuseCard(Game& g, int n) {
 
 }  // namespace
 
+void ArriveFirst(Game& g) {
+    // The camera closes in 20 pixels a tick; this is far more ticks than any glide.
+    for (int tick = 0; tick < 1000 && g.ZoomMovePending == 1 && g.timers.enabled("ZOOM_T"); ++tick) ZOOM_T_Timer(g);
+}
+
 int ItemOfLine(const GameState& s, std::string_view line) {
     const std::string_view key = line.substr(0, kNameKey);
     // Mended: the search ends with the item names; a line that names none finds nothing
@@ -87,6 +93,10 @@ void ActivateItems(Game& g, const std::string& jstr) {
     // Mended: a line that names no item activates nothing: no lines, no dialog, and the
     // map keeps the view it shows.
     if (n == NoItemName) return;
+    // Mended: an item used while the zoom glide still ran acted on the new room before
+    // the hero had arrived (its honchos not met, its room checks not made), and a card's
+    // view was drawn over by the arrival; the glide now arrives first.
+    ArriveFirst(g);
     // Mended: the Up card on the top floor and the Down card on floor zero would show a
     // floor outside the tower; the keys and the compass reach them whatever the floor,
     // so they are refused here before anything is announced or changed.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chips/chips.h"
+#include "chips/item_handlers.h"
 #include "core/core.h"
 #include "movement/movement.h"
 #include "world/world.h"
@@ -95,6 +96,10 @@ void Lever(Game& g) {
 }  // namespace
 
 void ActivateObject(Game& g, const std::string& jstr) {
+    // Mended: the elevator taken while the zoom glide still ran left the glide's arrival
+    // to come after the ride, with the room checks of the arrival floor made twice; the
+    // glide now arrives first.
+    ArriveFirst(g);
     SPrompt(g, "");
     if (jstr == "Handprint")
         Handprint(g);

@@ -5,6 +5,7 @@
 
 #include "characters/characters.h"
 #include "chips/chips.h"
+#include "chips/item_handlers.h"
 #include "combat/combat.h"
 #include "core/core.h"
 #include "menus/menus.h"
@@ -201,6 +202,9 @@ void CastSpell(Game& g, const std::string& jstr) {
         Refuse(g, " You must Reseach 401xtcy: Warfare first !!!");
         return;
     }
+    // Mended: a spell cast while the zoom glide still ran burnt or counted the new
+    // room before the hero had arrived there; the glide arrives first.
+    ArriveFirst(g);
     CheckRoom(g);
     const int onSquare = PitEntitiesOnHeroSquare(g);
     if (L == TemporalLobeBurn && (inPits ? onSquare == 0 : g.LiveEntities == 0)) {

@@ -1,8 +1,11 @@
 // Using carried items: the item found by a line, the activation's lines and dialog, the
 // automap cards with their zoning labels and views (and the floors beyond the tower
-// refused), the Hardware Menu, the Scribe Card and the lists of Items by Type.
+// refused), the Hardware Menu, the Scribe Card and the lists of Items by Type; and what
+// is taken while the zoom glide still runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -315,6 +318,68 @@ TEST_F(Activation, ADoubleClickInTheMapListShowsTheCard) {
     Event([&] { mnuCompMap_Click(g); });
     EXPECT_EQ(Captions(), (Lines{"Activate Map", "Activating Crystal 8 Automap Card"}));
     EXPECT_EQ(Label("Label8"), " 8 ");
+}
+
+// Whatever is taken while the zoom glide still runs (its ticks wait while a list is
+// open) meets the room as the hero finds it: the glide arrives first, with its room
+// checks, and nothing of the arrival comes after to draw over what was shown.
+TEST_F(Activation, ACommandTakenDuringAGlideLetsTheHeroArriveFirst) {
+    const struct {
+        const char* what;
+        std::function<void(Game&)> action;
+        std::string first;  // the command's first line, which must follow the arrival's
+        bool card = false;
+    } rows[] = {
+        {"an item", [](Game& g) { ActivateItems(g, "Up Automap Card"); },
+         " ~   >>>>>>>>  You activate the Up Automap Card", true},
+        {"automatic combat's start", [](Game& g) { ActivateBoS(g, 0); }, " ~  There are no Entities to Attack!!!"},
+        {"automatic combat's tick",
+         [](Game& g) {
+             g.timers.enable("AUTOKILL_T", 1000);
+             g.TimerTick("AUTOKILL_T");
+         },
+         " ~  There are no Entities to Attack!!!"},
+        {"a spell", [](Game& g) { CastSpell(g, g.SpellNames(0)); },
+         " ~   This has Invoked a Level 1 Spell at a cost of 15 Souls."},
+        {"an object", [](Game& g) { ActivateObject(g, "Lever"); },
+         " ~   The lever won't budge without a container below it ..."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        w.Quiet();
+        w.Place(5, 2, 1);
+        g.ZoomView = 1;
+        g.Stamina(11) = 100;
+        g.Flags(fl::Souls) = 100;
+        g.Flags(fl::Soulcast) = 100;
+        Carry({item::UpAutomapCard, item::BloodOfSethric});
+        g.Exits(6, 2, 2, 0) = 1;
+        w.Code(4, 0);  // an open way East, into a room where the Grenade lies
+        g.ItemLoc(item::Grenade) = 5;
+        g.ItemRow(item::Grenade) = 2;
+        g.ItemCol(item::Grenade) = 2;
+        w.Step(4);
+        ASSERT_EQ(g.ZoomMovePending, 1);
+        Reset();
+        Event([&] { row.action(g); });
+        EXPECT_EQ(g.ZoomMovePending, 0);
+        const Lines m = Messages();
+        const auto arrival = std::find(m.begin(), m.end(), " ~   >>>>>>>>  Grenade here");
+        const auto first = std::find(m.begin(), m.end(), row.first);
+        EXPECT_NE(first, m.end());
+        EXPECT_LT(arrival - m.begin(), first - m.begin());
+        // Nothing of the glide is left to come.
+        for (int tick = 0; tick < 100 && g.timers.enabled("ZOOM_T"); ++tick) g.TimerTick("ZOOM_T");
+        const Lines after = Messages();
+        EXPECT_EQ(std::count(after.begin(), after.end(), " ~   >>>>>>>>  Grenade here"), 1);
+        // The card's view of the floor above stays up, the hero's room marked there.
+        if (row.card) {
+            EXPECT_EQ(g.MapCardFloor, 6);
+            EXPECT_EQ(w.PaintedAt(g.HeroX, g.HeroY), "Zorv600 5");
+        }
+        g.timers.disable("AUTOKILL_T");
+        g.timers.disable("SLASH_T");
+    }
 }
 
 // --- The Hardware Menu -------------------------------------------------------------------
