@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/app.h"
 #include "core/game.h"
 #include "qt/list_dialog_window.h"
 #include "qt/main_window.h"
@@ -32,6 +33,8 @@ void QtUi::attach(Game& game) {
     main_->attach(game);
     game.timers.onChange = [this](const std::string& name) { timerChanged(name); };
     for (const auto& [name, t] : game.timers.all()) timerChanged(name);
+    for (QScreen* s : QGuiApplication::screens()) watchScreen(s);
+    connect(qApp, &QGuiApplication::screenAdded, this, &QtUi::watchScreen);
 }
 
 void QtUi::timerChanged(const std::string& name) {
@@ -122,6 +125,22 @@ int QtUi::twipsPerPixel() {
     const double dpi = s->logicalDotsPerInchX();
     if (dpi <= 0) return 15;
     return std::max(1, static_cast<int>(std::lround(1440.0 / dpi)));
+}
+
+void QtUi::watchScreen(QScreen* screen) {
+    // Only the screen the window stands on decides its layout.
+    auto changed = [this, screen] {
+        if (game_ && WindowScreen(*main_) == screen) displayChanged();
+    };
+    connect(screen, &QScreen::geometryChanged, this, changed);
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, changed);
+}
+
+void QtUi::displayChanged() {
+    if (!game_) return;
+    main_->setTwips(twipsPerPixel());
+    game_->RunEvent([this] { SysInfo1_DisplayChanged(*game_); });
+    main_->sync();
 }
 
 int QtUi::screenWidthTwips() {

@@ -8,6 +8,7 @@
 #include "core/ui.h"
 #include "qt/qt_canvas.h"
 
+class QScreen;
 class QTimer;
 class QWidget;
 
@@ -28,6 +29,9 @@ public:
     // Connects the window to the game once the game exists: input, menus, timers.
     void attach(Game& game);
     MainWindow& mainWindow() { return *main_; }
+    // The display settings of the window's screen changed (its resolution or its
+    // fonts): the game fits the window to the screen again.
+    void displayChanged();
 
     void runListDialog(ListDialogModel& dialog) override;
     void messageBox(const std::string& title, const std::string& text) override;
@@ -52,6 +56,7 @@ public:
 
 private:
     void timerChanged(const std::string& name);
+    void watchScreen(QScreen* screen);
 
     Game* game_ = nullptr;
     std::unique_ptr<MainWindow> main_;

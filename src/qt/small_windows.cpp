@@ -1,6 +1,7 @@
 #include "qt/small_windows.h"
 
 #include <QFont>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -129,6 +130,13 @@ AboutWindow::AboutWindow(AboutModel& model, QWidget* parent) : QDialog(parent) {
     texts->addWidget(desc);
     top->addLayout(texts);
     box->addLayout(top);
+    // The box's two decorative lines, a dark one over a light one: an etched rule
+    // between the title and the disclaimer.
+    auto* rule = new QFrame(this);
+    rule->setObjectName("lineRule");
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    box->addWidget(rule);
     auto* disclaimer = Text(this, model.disclaimer, 8, false, Qt::darkGray);
     disclaimer->setWordWrap(true);
     box->addWidget(disclaimer);

@@ -203,6 +203,28 @@ TEST(MainWindow, FitsA1280ScreenWholeAndFollowsALayoutChange) {
     ExpectWholeOnItsScreen(s);
 }
 
+// A change of the display settings reaches the game only from the screen the window
+// stands on, and the game then fits the window to that screen again.
+TEST(MainWindow, AChangeOfItsScreensSettingsFitsTheWindowAgain) {
+    ShownGame s("Screen1280");
+    s.game.RunEvent([&] { Set1024(s.game); });
+    const std::size_t before = s.game.form.messages.size();
+    QScreen* other = ScreenNamed("Screen1024");
+    ASSERT_TRUE(other);
+    emit other->geometryChanged(other->geometry());
+    EXPECT_EQ(s.game.form.messages.size(), before);
+    EXPECT_EQ(s.game.LayoutWidth, 1024);
+
+    emit s.screen->geometryChanged(s.screen->geometry());
+    ASSERT_EQ(s.game.form.messages.size(), before + 3);
+    EXPECT_EQ(s.game.form.messages[before].text, " ~  ");
+    EXPECT_EQ(s.game.form.messages[before + 1].text,
+              " ~  Resolution setting: 1280.  Twips: 15.  Total screen width: 19200 - Change made.");
+    EXPECT_EQ(s.game.form.messages[before + 2].text, " ~  ");
+    EXPECT_EQ(s.game.LayoutWidth, 1280);
+    ExpectWholeOnItsScreen(s);
+}
+
 TEST(MainWindow, AMaximisedWindowShowsItsContentInTheMiddle) {
     ShownGame s("Screen1280");
     s.window().showMaximized();
