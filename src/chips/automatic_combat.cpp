@@ -64,6 +64,13 @@ void PitExchange(Game& g) {
 }
 
 void TowerExchange(Game& g) {
+    // Mended: the tower's combat is the Blood of Sethric's. A pit world's combat that
+    // the hero carried out into the tower (a step between two ticks) fought its rooms
+    // without the Blood; it ends there without a word, as at low stamina.
+    if (!Carried(g, item::BloodOfSethric)) {
+        TimersOff(g);
+        return;
+    }
     if (InTheCaves(g)) {
         // Mended: the caves forbid fighting, automatic or not; a combat carried into
         // them used to fight on there.

@@ -315,6 +315,22 @@ TEST(ActivateBoS, TheCavesStopIt) {
     }
 }
 
+// Mended: a combat of a pit world's card carried into the tower (the hero stepped out
+// between two ticks) ends there without a word; it fought the tower's rooms without
+// the Blood of Sethric.
+TEST(ActivateBoS, WithoutTheBloodTheTowerStopsIt) {
+    AutoWorld w;
+    w.g.ItemLoc(item::BloodOfSethric) = 77;
+    w.g.ItemLoc(item::AutokillCard) = 99;
+    w.Foe();
+    w.Exchange();
+    w.Running();
+    w.Tick();
+    EXPECT_TRUE(w.Timeline().empty());
+    EXPECT_TRUE(w.Off());
+    EXPECT_EQ(w.g.EntityLife(0, 1), 50);
+}
+
 TEST(ActivateBoS, ADeathInAnExchangeStopsIt) {
     AutoWorld w;
     w.Foe();
