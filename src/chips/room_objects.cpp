@@ -63,6 +63,12 @@ void Button(Game& g) {
         Refuse(g, " The elevator goes no lower than this floor !!!");
         return;
     }
+    // Mended: a shaft met on a square of a pit world (again only from a damaged save)
+    // took the hero's square for a room of the tower's floors, off their grid.
+    if (InPitWorld(g)) {
+        Refuse(g, " There is no elevator out here !!!");
+        return;
+    }
     g.Flags(fl::ObjectUsed) = 1;
     PlaySound(g, 1, 0);
     if (g.CurrentFloor == 14) {

@@ -173,14 +173,33 @@ TEST_F(Elevator, TheButtonTakesTheHeroUpFrom14AndDownFromAnyOtherFloor) {
     }
 }
 
-// A shaft on the lowest floor (only a damaged save puts one there): the elevator has no
-// floor below to go to, and the hero stays where he is.
-TEST_F(Elevator, OnTheLowestFloorTheButtonGoesNowhere) {
-    Ride(0);
-    EXPECT_EQ(Timeline(), (Lines{Said(""), Said(" The elevator goes no lower than this floor !!!"), "sound horn.wav"}));
-    EXPECT_EQ(g.CurrentFloor, 0);
-    EXPECT_EQ(g.Flags(fl::ObjectUsed), 0);
-    EXPECT_EQ(g.Flags(fl::MoveCount), 100);
+// A shaft on the lowest floor or on a square of a pit world (only a damaged save puts
+// one there): the elevator goes nowhere, and the hero stays where he is.
+TEST_F(Elevator, OnTheLowestFloorOrInAPitWorldTheButtonGoesNowhere) {
+    const struct {
+        int floor, row, col;
+        bool pits;
+        const char* line;
+    } cases[] = {
+        {0, 2, 3, false, " The elevator goes no lower than this floor !!!"},
+        {2, -3, 2, true, " There is no elevator out here !!!"},
+        {11, 7, -4, true, " There is no elevator out here !!!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.floor);
+        g.Flags(fl::InPits) = c.pits ? -1 : 0;
+        g.CurrentFloor = static_cast<i16>(c.floor);
+        g.HeroRow = static_cast<i16>(c.row), g.HeroCol = static_cast<i16>(c.col);
+        VipHere(vip::DownElevatorShaft);
+        Forget();
+        const GameState before = g;
+        Activate("Button");
+        EXPECT_TRUE(static_cast<const GameState&>(g) == before);
+        EXPECT_EQ(Timeline(), (Lines{Said(""), Said(c.line), "sound horn.wav"}));
+        EXPECT_EQ(g.CurrentFloor, c.floor);
+        EXPECT_EQ(g.Flags(fl::ObjectUsed), 0);
+        EXPECT_EQ(g.Flags(fl::MoveCount), 100);
+    }
 }
 
 // The ride shows the floor map of the arrival floor, whichever view was shown, with
