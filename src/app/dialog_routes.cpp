@@ -31,6 +31,8 @@ const std::vector<DialogRoute> RouteTable = {
     {3,        "Aux",         "HelpChips",         HelpChipsAux},
     {11,       "Speak Bocko", "BarterChips",       BarterChips},
     {11,       "Speak Wendo", "BuyChips",          BuyChips},
+    // Kept: the day's end "Dreaming" dialog begins with "Dre" too; none of its lines
+    // names a save, so a double-click there only closes it and the day goes on.
     {3,        "Dre",         "LoadUp",            LoadUp},
     {3,        "Fai",         "LoadFail",          LoadFail},
     {3,        "Xtc",         "HelpChips",         HelpChips},

@@ -236,6 +236,7 @@ TEST_F(Dialogs, LoadListsCloseTheirDialogWhateverTheLine) {
         {"Dream information.", "        Day save game:  x", "Day LOAD Alert!"},
         {"Dream information.", "      Quick save game:  x", "Quick LOAD Alert!"},
         {"Dream information.", "", nullptr},
+        {"Dreaming", "302xtcy chip 1 ~  Xtcy Nano Chips: 0,   Defence 0", nullptr},
     };
     for (const Case& c : cases) {
         ui.windows.clear();
