@@ -23,6 +23,11 @@ void CrystalEntity(Game& g, int slot, int tribe, int& roll);
 // tries one step north, south, east or west inside its road.
 void MoveQuartz(Game& g);
 
+// Paints tile `v` at spot (dx, dy) of the hero's square on the road section the map box
+// shows. Nothing is painted while a 205xtcy look across into the next road describes a
+// square of that road: its place is in the other road's frame.
+void PaintOnHeroSquare(Game& g, int v, int dx, int dy);
+
 // The hero's armour roll against a pit blow or a regenner's missile: a draw over half
 // his armour plus one, the half taken exactly (armour 3 draws over 2.5).
 int ArmourRoll(Game& g);

@@ -5,6 +5,7 @@
 #include "characters/characters.h"
 #include "combat/combat.h"
 #include "core/core.h"
+#include "pits/pit_rules.h"
 #include "pits/pits.h"
 #include "world/world.h"
 
@@ -45,10 +46,9 @@ void ShowRegenner(Game& g, int a, const RegennerTexts& texts) {
     const int road = HeroRoad(g);
     if (road < 0) return;
     const int v = vip::Regenner(road);
-    Canvas& level = g.ui.canvas("Level");
-    const int x = pit::SectionX(g.Flags(fl::HeroRoadCol), 60), y = pit::SectionY(g.Flags(fl::HeroRoadRow), 40);
+    // Its spot is painted only on the road the map box shows (see PaintOnHeroSquare).
     if (!OnHeroSquare(g, v)) {
-        PaintTile(level, tile::Floor, x, y);
+        PaintOnHeroSquare(g, tile::Floor, 60, 40);
         return;
     }
     SPrompt(g, "");
@@ -56,7 +56,7 @@ void ShowRegenner(Game& g, int a, const RegennerTexts& texts) {
         CPrompt(g, 12, a == 0 ? texts.arrival : a == 2 ? texts.presence : texts.stepped);
     else
         CPrompt(g, 13, texts.dead);
-    PaintTile(level, tile::Vip(v), x, y);
+    PaintOnHeroSquare(g, tile::Vip(v), 60, 40);
     PlaySound(g, 1, 28);
     SPrompt(g, "");
     // Stepping onto a machine may draw its fire at once; the regular salvo then waits

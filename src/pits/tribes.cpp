@@ -59,6 +59,15 @@ bool OnHeroPlace(const Game& g, int tribe, int row, int col) {
 
 }  // namespace
 
+void PaintOnHeroSquare(Game& g, int v, int dx, int dy) {
+    // Mended: a 205xtcy look across into the next road takes that road's frame for the
+    // square, while the map box still shows the hero's own road; what is seen over
+    // there is told, but not painted over a square of this road.
+    if (g.Flags(fl::ZoneMode) == 1 && g.Flags(fl::PitRoad) != g.Flags(fl::DrawnRoad)) return;
+    PaintTile(g.ui.canvas("Level"), v, pit::SectionX(g.Flags(fl::HeroRoadCol), dx),
+              pit::SectionY(g.Flags(fl::HeroRoadRow), dy));
+}
+
 void CrystalEntity(Game& g, int slot, int tribe, int& roll) {
     roll = g.Draw(2);
     g.PitEntityFloor(tribe, slot) = pit::CrystalFloor;
@@ -124,8 +133,7 @@ void SulphurEntities(Game& g, int a, int Q, int W) {
         g.MessageText = a == 2 ? "Quartz feet are approaching!" : "White regeneration smoke!";
         PlaySound(g, 1, 10);
     }
-    PaintTile(g.ui.canvas("Level"), tile::Entity, pit::SectionX(g.Flags(fl::HeroRoadCol), 40),
-              pit::SectionY(g.Flags(fl::HeroRoadRow), 60));
+    PaintOnHeroSquare(g, tile::Entity, 40, 60);
     const int level = g.PitEntityLevel(Q, W);
     if (level >= 0 && level < Levels)
         CPrompt(g, 14,
@@ -136,14 +144,12 @@ void SulphurQuartz(Game& g) {
     const int layer = pit::LayerOf(g.CurrentFloor);
     if (layer < 0 || !IsPitSquare(g.HeroRow, g.HeroCol)) return;
     if (PitExit(g, layer, g.HeroRow, g.HeroCol, ex::Deposit) == 0) return;
-    Canvas& level = g.ui.canvas("Level");
-    const int x = pit::SectionX(g.Flags(fl::HeroRoadCol), 20), y = pit::SectionY(g.Flags(fl::HeroRoadRow), 40);
     if (layer == pit::SulphurLayer) {
         SPrompt(g, "");
         SPrompt(g, " >>>>>>>> There is Black Quartz here!");
-        PaintTile(level, tile::GoldSack, x, y);
+        PaintOnHeroSquare(g, tile::GoldSack, 20, 40);
     } else {
-        PaintTile(level, tile::GoldSack, x, y);
+        PaintOnHeroSquare(g, tile::GoldSack, 20, 40);
         SPrompt(g, "");
         SPrompt(g, " >>>>>>>> There is translucent Crystal here!");
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "movement/movement.h"
 #include "pits/pit_rules.h"
 #include "pits/pit_world.h"
 
@@ -209,6 +210,57 @@ TEST(Arrival, AStepMeetsTheTribeOnTheSquare) {
                                 Msg("You move East"), Msg(""),
                                 Msg("Yellow mist obscures thy foe! A Black Quartz PEASANT stoops over!"), Msg(""),
                                 Msg("Yellow mist obscures thy foe! A Black Quartz HYENA sneaks about!")}));
+}
+
+// A 205xtcy look from the east edge of road 0 (row 2, column 5 of its section) into the
+// first square of road 1: the map box still shows road 0, so the tribe, the deposit and
+// the regenner over there are told but painted nowhere (their spots in road 1's frame
+// are a square of road 0); a look west along road 0 paints them on the square looked at.
+TEST(Arrival, ALookIntoTheNextRoadPaintsNothingOnTheRoadShown) {
+    struct Case {
+        const char* name;
+        int floor, dir, col;
+        std::vector<std::string> painted;  // the cells of the map box painted, "x,y sheet cell"
+    };
+    const Case cases[] = {
+        {"pits, into road 1", 2, E, 6, {}},
+        {"pits, along road 0",
+         2,
+         W,
+         4,
+         {"440,220 Zorv600 1", "420,240 Zorv600 60", "460,240 Vip616 3", "440,260 Zorv600 70"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TribeWorld w(c.floor, 0);
+        Game& g = w.g;
+        w.Stand(c.floor, -3, 5);
+        g.ChipLevels(chip::Xtcy205) = 6;
+        w.PitCode(c.dir, c.floor == 2 ? ex::SulphurPath : ex::CrystalPath);
+        const pit::RoadPlace there = pit::PlaceOf(-3, c.col);
+        const int layer = pit::LayerOf(c.floor);
+        w.Put(there.road, 0, c.floor, 1, there.row, there.col);
+        g.PitExits(layer, -3 + 5, c.col + 6, ex::Deposit) = 4;
+        const int regenner = vip::Regenner(there.road);
+        g.VipFloor(regenner) = 50;
+        g.VipRow(regenner) = -3;
+        g.VipCol(regenner) = static_cast<i16>(c.col);
+        w.Clear();
+        g.MoveDirection = static_cast<i16>(c.dir);
+        g.RunEvent([&] { Check205(g); });
+
+        std::vector<std::string> painted;
+        for (const auto& [at, cell] : w.level().cells())
+            painted.push_back(std::to_string(at.second * 20) + "," + std::to_string(at.first * 20) + " " + cell.sheet +
+                              " " + std::to_string(cell.cell));
+        EXPECT_EQ(painted, c.painted);
+        std::string told;
+        for (const auto& m : g.form.messages) told += m.text + "\n";
+        EXPECT_NE(told.find("Black Quartz here"), std::string::npos);
+        EXPECT_NE(told.find("REGENERATION Machine is here"), std::string::npos);
+        EXPECT_NE(told.find("Yellow mist obscures thy foe!"), std::string::npos);
+        EXPECT_EQ(g.Flags(fl::PitRoad), 0) << "the look gives the hero back his own road";
+    }
 }
 
 TEST(Deposits, EachWorldLooksAtItsOwnLayer) {
