@@ -83,6 +83,7 @@ void Button(Game& g) {
     // him with the black of an unknown room.
     g.Exits(g.CurrentFloor, g.HeroRow, g.HeroCol, 0) = 1;
     ReDrawCurrentFloor(g, g.CurrentFloor);
+    g.MapCardFloor = 9999;  // Mended: an automap card's view is over (see MoveHero)
     // Mended: the room checks of the move handle a trap in the arrival room once; a
     // second trap check after them dealt its dose twice.
     AfterHeroMoves(g);

@@ -124,6 +124,10 @@ void MoveHero(Game& g) {
         level.drawCell("CharClip1", g.Flags(fl::CharacterSprite) + 2, g.ZoomHeroX, g.ZoomHeroY);
     }
 
+    // Mended: the step puts the hero's own floor back on the map box, so the view of an
+    // automap card is over; left at the card's floor until the next zoning, the floor-2
+    // animations and the Crow Lord took the hero's floor for the card's.
+    g.MapCardFloor = 9999;
     if (g.ZoomView == 0) {
         ReDrawCurrentFloor(g, g.CurrentFloor);
         PaintTile(level, tile::HeroMarker, g.HeroX, g.HeroY);

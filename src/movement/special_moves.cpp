@@ -107,6 +107,8 @@ void Vortex(Game& g) {
     g.ZoomHeroX = zoom::CentreX;
     g.ZoomHeroY = zoom::CentreY;
     SetHeroXandY(g);
+    // Mended: the zoom view of his own floor is up now, an automap card's view is over.
+    g.MapCardFloor = 9999;
     CPrompt(g, 13, " You have Vortexed ...");
     AfterHeroMoves(g);
     PlaySound(g, 1, 16);
@@ -141,6 +143,8 @@ void Window(Game& g) {
     g.ZoomHeroX = zoom::CentreX;
     g.ZoomHeroY = zoom::CentreY;
     SetHeroXandY(g);
+    // Mended: as after the vortex, the view of an automap card is over.
+    g.MapCardFloor = 9999;
     AfterHeroMoves(g);
     Notice(g, "Attention: Window Alert!", " You have glided around with your Flying Cape ...", {" Wild !!!"});
 }

@@ -279,6 +279,14 @@ void Check205(Game& g) {
         return;
     }
 
+    // Mended: a look taken while an automap card shows another floor first puts the
+    // hero's own floor back on the map; the look's marks were painted over the card's
+    // floor, which the look's zoning then took for the hero's own.
+    if (!InPitWorld(g) && g.ZoomView == 0 && g.MapCardFloor >= 0 && g.MapCardFloor <= 53) {
+        ReDrawCurrentFloor(g, g.CurrentFloor);
+        PaintTile(g.ui.canvas("Level"), tile::HeroMarker, g.HeroX, g.HeroY);
+    }
+
     const LookPosition saved = Save(g);
     g.HeroRow = Sat16(row);
     g.HeroCol = Sat16(col);

@@ -3,12 +3,15 @@
 // the area label, and the death that a fall ends in.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "chips/chips.h"
 #include "combat/combat.h"
 #include "core/colour.h"
 #include "support/quiet_world.h"
+#include "world/world.h"
 
 namespace zorv::test {
 namespace {
@@ -393,6 +396,78 @@ TEST(AfterHeroMoves, CountsAndEndsTheDay) {
         w.g.RunEvent([&] { AfterHeroMoves(w.g); });
         EXPECT_EQ(w.g.Flags(fl::MoveCount), r.countAfter) << r.count;
         EXPECT_EQ(w.g.Flags(fl::DayEndMove), r.dayEndAfter) << r.count;
+    }
+}
+
+// --- The end of an automap card's view ---
+
+// An Up or Down card shows its floor's map until something puts the hero's own floor
+// back on the map box. Whatever does so ends the card's view, or the floor-2 animations
+// and the Crow Lord go on taking the card's floor for the one on show.
+TEST(MoveHero, WhatShowsTheHerosOwnFloorAgainEndsTheCardsView) {
+    struct Case {
+        const char* name;
+        int floor, row, col;
+        const char* card;
+        std::function<void(QuietWorld&)> move;
+    };
+    const Case cases[] = {
+        {"a step", 3, 3, 1, "Down Automap Card",
+         [](QuietWorld& w) {
+             w.Code(E, 47);
+             Move(w, E);
+         }},
+        {"a cave passage", 28, 2, 2, "Up Automap Card",
+         [](QuietWorld& w) {
+             w.Code(E, 98);
+             w.g.rnd.Queue(0.5);
+             SetMove(w.g, E);
+             w.g.RunEvent([&] { CaveMove(w.g); });
+         }},
+        {"the vortex", 3, 2, 2, "Down Automap Card",
+         [](QuietWorld& w) {
+             w.Code(W, 1);
+             for (double f : {0.0, 0.5, 0.7, 0.9}) w.g.rnd.Queue(f);
+             SetMove(w.g, W);
+             w.g.RunEvent([&] { Vortex(w.g); });
+         }},
+        {"the window around the House", 35, 0, 0, "Down Automap Card",
+         [](QuietWorld& w) {
+             w.Code(W, 65);
+             w.g.ItemLoc(item::FlyingCape) = 99;
+             for (double f : {0.5, 0.7}) w.g.rnd.Queue(f);
+             SetMove(w.g, W);
+             w.g.RunEvent([&] { Window(w.g); });
+         }},
+        {"the elevator", 14, 2, 3, "Down Automap Card",
+         [](QuietWorld& w) {
+             w.g.VipFloor(vip::UpElevatorShaft) = 14;
+             w.g.VipRow(vip::UpElevatorShaft) = 2;
+             w.g.VipCol(vip::UpElevatorShaft) = 3;
+             w.g.RunEvent([&] { ActivateObject(w.g, "Button"); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuietWorld w;
+        Game& g = w.g;
+        w.Place(c.floor, c.row, c.col);
+        g.Stamina(11) = 100;
+        const int item = std::string(c.card) == "Up Automap Card" ? item::UpAutomapCard : item::DownAutomapCard;
+        g.ItemLoc(item) = 99;
+        g.RunEvent([&] { ActivateItems(g, c.card); });
+        ASSERT_EQ(g.MapCardFloor, c.floor + (item == item::UpAutomapCard ? 1 : -1));
+
+        c.move(w);
+        ASSERT_NE(g.CurrentFloor, g.MapCardFloor) << "the hero is still on his floor";
+        EXPECT_EQ(g.MapCardFloor, 9999);
+        // Down from floor 3 the card showed floor 2: Ysmeralt's workshop is not
+        // painted over floor 3's map.
+        if (c.floor == 3) {
+            w.level().clear();
+            YSMERALT_T_Timer(g);
+            EXPECT_TRUE(w.level().cells().empty());
+        }
     }
 }
 

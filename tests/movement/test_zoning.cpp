@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "chips/chips.h"
 #include "core/exit_codes.h"
 #include "movement/movement.h"
 #include "support/quiet_world.h"
+#include "world/world.h"
 
 namespace zorv::test {
 namespace {
@@ -534,6 +536,33 @@ TEST(Check205, TheMiniMapQuestionComesFirstAndTheLooksOwnDialogStaysWhole) {
     EXPECT_TRUE(z.ui.windows[1].lines.empty());
     EXPECT_EQ(z.ui.windows[1].buttons, std::vector<std::string>{"OK"});
     EXPECT_FALSE(z.ui.lastStyled);
+}
+
+// A look taken while an Up card shows the floor above: the hero's own floor is put back
+// on the map first, so what the look finds is marked on his floor's map, which the
+// look's zoning then rightly takes for the one on show.
+TEST(Check205, ALookFromAnAutomapCardsViewShowsTheHerosOwnFloor) {
+    ZoneGame z;
+    Game& g = z.g;
+    z.Tower(2, 3, 0);
+    z.Code(E, 47);
+    g.Exits(2, 3, 1, 0) = 1;
+    g.ChipLevels(18) = 3;
+    g.ItemLoc(item::XtcyChipViewer) = 2;
+    g.ItemRow(item::XtcyChipViewer) = 3;
+    g.ItemCol(item::XtcyChipViewer) = 1;
+    g.ItemLoc(item::UpAutomapCard) = 99;
+    g.RunEvent([&] { ActivateItems(g, "Up Automap Card"); });
+    ASSERT_EQ(g.MapCardFloor, 3);
+    ASSERT_EQ(z.g.form["Label7"].caption, " Zoning ");
+
+    z.Look(E);
+    EXPECT_EQ(g.MapCardFloor, 9999);
+    EXPECT_EQ(z.g.form["Label7"].caption, " Floor ");
+    EXPECT_EQ(z.PaintedAt(g.HeroX, g.HeroY), "Zorv600 " + std::to_string(tile::HeroMarker))
+        << "the map shows the hero's own floor, not the white figure of the card's";
+    const PaintedCell* item = z.level().cellAt(16, 8);
+    ASSERT_NE(item, nullptr) << "the item looked at is marked in its room";
 }
 
 TEST(Check205, APitLookSeesTheSquareAsPartOfItsOwnRoad) {
