@@ -3,8 +3,10 @@
 // costs him 150 stamina; if he lives, the Crow Lord takes back the nest with the
 // hero's toadstool and sack, hides the grenade on floor 21 and goes into hiding.
 #include "characters/characters.h"
+#include "characters/room_checks.h"
 #include "combat/combat.h"
 #include "core/core.h"
+#include "pits/pits.h"
 #include "world/world.h"
 
 namespace zorv {
@@ -18,6 +20,24 @@ constexpr int AmbushFloor = 17;
 constexpr int BoltCost = 150;
 constexpr int NestFloor = 15, NestRow = 4, NestCol = 1;
 constexpr int GrenadeFloor = 21;
+
+// Mended: what he takes back from a room the hero has seen is wiped from that room's
+// map too; the map went on showing it (and the floor map redrew it) where nothing lay.
+// A cell that shows something else by now is left as it is.
+void WipeWhereItLay(Game& g, int i) {
+    const int floor = g.ItemLoc(i), row = g.ItemRow(i), col = g.ItemCol(i);
+    const int icon = tile::Item(i);
+    if (pit::IsWorldFloor(floor) && pit::IsRoadSquare(row, col)) {
+        const int x = pit::MarkerX(col) - grid::Centre.x + mark::Item.dx;
+        const int y = pit::MarkerY(row) - grid::Centre.y + mark::Item.dy;
+        if (RecordedPitTile(g, pit::LayerOf(floor), x, y) == icon)
+            RecordPitTile(g, pit::LayerOf(floor), x, y, tile::None);
+        return;
+    }
+    if (RecordedInRoom(g, floor, row, col, mark::Item) != icon) return;
+    RecordInRoom(g, floor, row, col, mark::Item, tile::None);
+    if (floor == FloorOnScreen(g)) PaintInRoom(g, row, col, mark::Item, tile::Floor);
+}
 
 }  // namespace
 
@@ -48,10 +68,12 @@ void SubQuests(Game& g) {
 
     g.Flags(fl::CrowLordStage) = 2;
     for (int item : {item::BackpackOfInfinity, item::MetallicToadstool, item::CrowsNest}) {
+        WipeWhereItLay(g, item);
         g.ItemLoc(item) = NestFloor;
         g.ItemRow(item) = NestRow;
         g.ItemCol(item) = NestCol;
     }
+    WipeWhereItLay(g, item::Grenade);
     g.ItemLoc(item::Grenade) = GrenadeFloor;
     Rcole(g, 0, g.ItemRow(item::Grenade), g.ItemCol(item::Grenade));
     Notice(g, "Attention!", " Stone the Crows!",

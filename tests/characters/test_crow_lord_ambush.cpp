@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/room_world.h"
+#include "world/world.h"
 
 namespace zorv::test {
 namespace {
@@ -128,6 +129,28 @@ TEST(CrowLordAmbush, ABoltThatLeavesNoStaminaKills) {
             EXPECT_EQ(w.g.ItemLoc(item::CrowsNest), 15);
         }
     }
+}
+
+// What he takes back from a room the hero has seen leaves that room's map: the sack on
+// floor 2, the toadstool on the floor shown (painted over there too), the nest out in
+// the Sulphur Pits; a cell that shows another item by now keeps it.
+TEST(CrowLordAmbush, WhatHeTakesBackLeavesTheMapOfTheRoomItLayIn) {
+    AmbushWorld w;
+    w.PutItem(item::BackpackOfInfinity, 2, 3, 1);
+    w.g.MapGrid(2, 16, 8) = static_cast<i16>(tile::Item(item::BackpackOfInfinity));
+    w.PutItem(item::MetallicToadstool, 17, 1, 1);
+    w.g.MapGrid(17, 6, 8) = static_cast<i16>(tile::Item(item::MetallicToadstool));
+    w.PutItem(item::CrowsNest, 2, -3, 2);
+    w.g.PitMapGrid(pit::SulphurLayer, 11, 43) = static_cast<i16>(tile::Item(item::CrowsNest));
+    w.PutItem(item::Grenade, 20, 0, 0);
+    w.g.MapGrid(20, 1, 3) = static_cast<i16>(tile::Item(item::FlamingTorch));
+    w.Ambush();
+    EXPECT_EQ(w.g.MapGrid(2, 16, 8), 0);
+    EXPECT_EQ(w.g.MapGrid(17, 6, 8), 0);
+    EXPECT_EQ(w.PaintedAt(160, 120), "Zorv600 1");
+    EXPECT_EQ(w.g.PitMapGrid(pit::SulphurLayer, 11, 43), 0);
+    EXPECT_EQ(w.g.MapGrid(20, 1, 3), tile::Item(item::FlamingTorch));
+    EXPECT_EQ(w.g.ItemLoc(item::Grenade), 21);
 }
 
 // He shows himself right above the hero's marker, in the view shown.
