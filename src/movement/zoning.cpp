@@ -121,6 +121,22 @@ void PitSquareChecks(Game& g, bool crystal) {
     for (int i = 0; i <= 10; ++i) SulphurEntities(g, 0, road, i);
 }
 
+// The section of the pit road the hero stands in, as zoning shows it.
+void DrawPitSection(Game& g) {
+    if (g.CurrentFloor != 11) {
+        ReDrawSulphurPit(g);
+        return;
+    }
+    ReDrawCrystalPlatform(g);
+    if (g.Flags(fl::RoadMapShown) == 0) {
+        // Without the road's map card the hero's own square is all he sees.
+        Canvas& level = g.ui.canvas("Level");
+        const int x = pit::SectionX(g.Flags(fl::HeroRoadCol)), y = pit::SectionY(g.Flags(fl::HeroRoadRow));
+        level.drawPicture("CrystalRoom", x, y);
+        PaintTile(level, tile::HeroMarker, x + 40, y + 40);
+    }
+}
+
 }  // namespace
 
 void Zone(Game& g, int Mode) {
@@ -154,19 +170,10 @@ void Zone(Game& g, int Mode) {
     g.Flags(fl::ZoneMode) = Sat16(Mode);
 
     if (InPitWorld(g) && g.CurrentFloor == 11) {
-        if (Mode == 0) {
-            ReDrawCrystalPlatform(g);
-            if (g.Flags(fl::RoadMapShown) == 0) {
-                // Without the road's map card the hero's own square is all he sees.
-                Canvas& level = g.ui.canvas("Level");
-                const int x = pit::SectionX(g.Flags(fl::HeroRoadCol)), y = pit::SectionY(g.Flags(fl::HeroRoadRow));
-                level.drawPicture("CrystalRoom", x, y);
-                PaintTile(level, tile::HeroMarker, x + 40, y + 40);
-            }
-        }
+        if (Mode == 0) DrawPitSection(g);
         PitSquareChecks(g, true);
     } else if (InPitWorld(g)) {
-        if (Mode == 0) ReDrawSulphurPit(g);
+        if (Mode == 0) DrawPitSection(g);
         PitSquareChecks(g, false);
     } else {
         if (Mode == 0) {
@@ -279,12 +286,16 @@ void Check205(Game& g) {
         return;
     }
 
-    // Mended: a look taken while an automap card shows another floor first puts the
-    // hero's own floor back on the map; the look's marks were painted over the card's
-    // floor, which the look's zoning then took for the hero's own.
-    if (!InPitWorld(g) && g.ZoomView == 0 && g.MapCardFloor >= 0 && g.MapCardFloor <= 53) {
-        ReDrawCurrentFloor(g, g.CurrentFloor);
-        PaintTile(g.ui.canvas("Level"), tile::HeroMarker, g.HeroX, g.HeroY);
+    // Mended: a look taken while an automap card shows a floor first puts the hero's own
+    // floor (or pit section) back on the map; the look's marks were painted over the
+    // card's floor, which the look's zoning then took for the hero's own.
+    if (g.ZoomView == 0 && g.MapCardFloor >= 0 && g.MapCardFloor <= 53) {
+        if (InPitWorld(g)) {
+            DrawPitSection(g);
+        } else {
+            ReDrawCurrentFloor(g, g.CurrentFloor);
+            PaintTile(g.ui.canvas("Level"), tile::HeroMarker, g.HeroX, g.HeroY);
+        }
     }
 
     const LookPosition saved = Save(g);

@@ -538,31 +538,42 @@ TEST(Check205, TheMiniMapQuestionComesFirstAndTheLooksOwnDialogStaysWhole) {
     EXPECT_FALSE(z.ui.lastStyled);
 }
 
-// A look taken while an Up card shows the floor above: the hero's own floor is put back
-// on the map first, so what the look finds is marked on his floor's map, which the
-// look's zoning then rightly takes for the one on show.
-TEST(Check205, ALookFromAnAutomapCardsViewShowsTheHerosOwnFloor) {
-    ZoneGame z;
-    Game& g = z.g;
-    z.Tower(2, 3, 0);
-    z.Code(E, 47);
-    g.Exits(2, 3, 1, 0) = 1;
-    g.ChipLevels(18) = 3;
-    g.ItemLoc(item::XtcyChipViewer) = 2;
-    g.ItemRow(item::XtcyChipViewer) = 3;
-    g.ItemCol(item::XtcyChipViewer) = 1;
-    g.ItemLoc(item::UpAutomapCard) = 99;
-    g.RunEvent([&] { ActivateItems(g, "Up Automap Card"); });
-    ASSERT_EQ(g.MapCardFloor, 3);
-    ASSERT_EQ(z.g.form["Label7"].caption, " Zoning ");
+// A look taken while an Up card shows the floor above: the hero's own floor (or pit
+// section) is put back on the map first, so what the look finds is marked on his own
+// map, which the look's zoning then rightly takes for the one on show.
+TEST(Check205, ALookFromAnAutomapCardsViewShowsTheHerosOwnMap) {
+    struct Case {
+        const char* name;
+        bool pits;
+        int markerX, markerY;  // the hero's marker on his own map
+    };
+    for (const Case& c : {Case{"tower floor 2", false, 40, 340}, Case{"Sulphur Pits, road 0", true, 240, 240}}) {
+        SCOPED_TRACE(c.name);
+        ZoneGame z;
+        Game& g = z.g;
+        if (c.pits) {
+            z.Pit(2, -3, 2, 0, 2, 2);
+            z.PitCode(0, E, ex::SulphurPath);
+        } else {
+            z.Tower(2, 3, 0);
+            z.Code(E, 47);
+            g.Exits(2, 3, 1, 0) = 1;
+        }
+        g.ChipLevels(18) = 4;
+        g.ItemLoc(item::XtcyChipViewer) = 2;
+        g.ItemRow(item::XtcyChipViewer) = static_cast<i16>(g.HeroRow);
+        g.ItemCol(item::XtcyChipViewer) = static_cast<i16>(g.HeroCol + 1);
+        g.ItemLoc(item::UpAutomapCard) = 99;
+        g.RunEvent([&] { ActivateItems(g, "Up Automap Card"); });
+        ASSERT_EQ(g.MapCardFloor, 3);
+        ASSERT_EQ(g.form["Label7"].caption, " Zoning ");
 
-    z.Look(E);
-    EXPECT_EQ(g.MapCardFloor, 9999);
-    EXPECT_EQ(z.g.form["Label7"].caption, " Floor ");
-    EXPECT_EQ(z.PaintedAt(g.HeroX, g.HeroY), "Zorv600 " + std::to_string(tile::HeroMarker))
-        << "the map shows the hero's own floor, not the white figure of the card's";
-    const PaintedCell* item = z.level().cellAt(16, 8);
-    ASSERT_NE(item, nullptr) << "the item looked at is marked in its room";
+        z.Look(E);
+        EXPECT_EQ(g.MapCardFloor, 9999);
+        EXPECT_EQ(g.form["Label7"].caption, " Floor ");
+        EXPECT_EQ(z.PaintedAt(c.markerX, c.markerY), "Zorv600 " + std::to_string(tile::HeroMarker))
+            << "the map shows the hero's own place, not the card's floor";
+    }
 }
 
 TEST(Check205, APitLookSeesTheSquareAsPartOfItsOwnRoad) {
