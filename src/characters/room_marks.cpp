@@ -2,6 +2,7 @@
 // the zoom view and the pit sections, so an item, a tableau or a VIP lands in the same
 // cell of its room in every view and in the drawing grid that the next redraw reads.
 #include "characters/characters.h"
+#include "characters/room_checks.h"
 #include "core/core.h"
 #include "pits/pits.h"
 #include "world/world.h"
@@ -37,6 +38,10 @@ void PaintHere(Game& g, RoomCell at, int v) {
         const int corner = Zoomed(grid::Centre.x);
         PaintTile(level, v, g.ZoomHeroX - corner + Zoomed(at.dx), g.ZoomHeroY - corner + Zoomed(at.dy), true);
     } else {
+        // Mended: while an automap card shows another floor's map, a mark of the hero's
+        // room is recorded for his floor but not painted over that map, where it stood
+        // in a room of the wrong floor.
+        if (FloorOnScreen(g) != g.CurrentFloor) return;
         PaintTile(level, v, HereX(g) + at.dx, HereY(g) + at.dy);
     }
 }

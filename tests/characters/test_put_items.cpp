@@ -38,13 +38,16 @@ TEST(PutItem, LeavesTheItemInTheViewAndGridOfTheHerosPlace) {
         const char* name;
         int floor, row, col;
         bool zoom;
-        std::string painted;
+        std::string painted;  // empty: nothing painted
+        int cardFloor = 9999;
     };
     const Case cases[] = {
         {"floor map", 5, 3, 0, false, "Zorv600 106 @60,320"},
         {"zoom view", 5, 3, 0, true, "ZoomZorv 106 @316,202"},
         {"Sulphur Pits", 2, -3, 9, false, "Zorv600 106 @360,220"},
         {"Crystal Platforms", 11, 6, 2, false, "Zorv600 106 @260,120"},
+        // An automap card shows floor 6's map: the item is recorded for floor 5 alone.
+        {"a card's view of another floor", 5, 3, 0, false, "", 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,11 +55,14 @@ TEST(PutItem, LeavesTheItemInTheViewAndGridOfTheHerosPlace) {
         w.Place(5, 3, 0);
         if (c.floor != 5) w.PlaceInPits(c.floor, c.row, c.col);
         if (c.zoom) w.Zoom();
+        w.g.MapCardFloor = static_cast<i16>(c.cardFloor);
         w.PutItem(item::Water, 99, 0, 0);
         const auto before = std::pair{w.g.MapGrid, w.g.PitMapGrid};
         w.Run([](Game& g) { PutItem(g, "Water"); });
 
-        EXPECT_EQ(w.Painted(), std::vector<std::string>{c.painted});
+        const std::vector<std::string> painted =
+            c.painted.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.painted};
+        EXPECT_EQ(w.Painted(), painted);
         EXPECT_EQ(w.Lines(), std::vector<std::string>{" ~   >>>>>>>>  You put down the Water here"});
         EXPECT_TRUE(w.Sounds().empty());
         EXPECT_EQ(w.g.ItemLoc(item::Water), c.floor);
@@ -78,6 +84,7 @@ TEST(PutItem, LeavesTheItemInTheViewAndGridOfTheHerosPlace) {
         EXPECT_EQ(w.g.ItemLoc(item::Water), 99);
         EXPECT_EQ(w.g.ItemRow(item::Water), c.row);
         EXPECT_EQ(w.g.ItemCol(item::Water), c.col);
+        EXPECT_EQ(w.Painted().empty(), c.painted.empty()) << "the icon is wiped where it was painted";
         EXPECT_EQ(layer < 0 ? w.g.MapGrid(5, 16, 3) : w.g.PitMapGrid(layer, 5 * (c.row + 5) + 1, 5 * (c.col + 6) + 3),
                   0);
     }
