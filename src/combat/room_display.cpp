@@ -16,6 +16,11 @@ namespace zorv {
 
 namespace {
 
+// Whether an automap card shows another floor's map in the map box (until the next zoning).
+bool OtherFloorShown(const Game& g) {
+    return g.ZoomView == 0 && g.MapCardFloor >= 0 && g.MapCardFloor <= 53 && g.MapCardFloor != g.CurrentFloor;
+}
+
 // Paints cell n at the corpse spot of room (r, c) of the current floor in the view
 // shown. Nothing painted here is remembered in the drawing grid.
 void PaintRoomSpot(Game& g, int n, int r, int c) {
@@ -29,6 +34,7 @@ void PaintRoomSpot(Game& g, int n, int r, int c) {
 
 // The same at the hero's own corpse spot, just below his marker or sprite.
 void PaintHeroSpot(Game& g, int n) {
+    if (OtherFloorShown(g)) return;
     Canvas& level = g.ui.canvas("Level");
     if (g.ZoomView == 1)
         PaintTile(level, n, g.ZoomHeroX, g.ZoomHeroY + grid::ZoomCellPixels, true);
@@ -39,6 +45,7 @@ void PaintHeroSpot(Game& g, int n) {
 // A live entity of type t: one figure for all in the zoom view; on the floor map the
 // birds, the white figures and the demons.
 void PaintLiveEntity(Game& g, int t) {
+    if (OtherFloorShown(g)) return;
     Canvas& level = g.ui.canvas("Level");
     if (g.ZoomView == 1) {
         level.drawCell("ZoomEntity", 0, g.ZoomHeroX, g.ZoomHeroY + grid::ZoomCellPixels);
@@ -90,7 +97,9 @@ void CheckEntity(Game& g, int a) {
     // Mended: the pit sections show their own creatures; a re-centring there used to
     // paint the tower floor's spots over the section.
     if (InPitWorld(g) || g.CurrentFloor < 0 || g.CurrentFloor > 53) return;
-    const bool detection = g.Flags(fl::ZoneMode) == 0 && g.ChipLevels(chip::Xtcy501) > 0;
+    // Mended: while an automap card shows another floor's map, the room is told but
+    // nothing of it (nor the 501xtcy spots) is painted over that floor's rooms.
+    const bool detection = g.Flags(fl::ZoneMode) == 0 && g.ChipLevels(chip::Xtcy501) > 0 && !OtherFloorShown(g);
 
     // The last creature display is wiped: every room's spot back to floor, or black
     // where the hero has not been.

@@ -210,6 +210,18 @@ TEST(CheckEntity, The501xtcySpotsOfEveryRoom) {
     }
 }
 
+// While an automap card shows another floor's map, the room is told but nothing of it,
+// nor the 501xtcy spots, is painted over that floor's rooms.
+TEST(CheckEntity, NothingIsPaintedOverAnotherFloorsMapOnACard) {
+    DisplayWorld w;
+    FullRoom(w);
+    w.g.ChipLevels(chip::Xtcy501) = 1;
+    w.g.MapCardFloor = static_cast<i16>(kFloor + 1);
+    w.Run([&] { CheckEntity(w.g, 1); });
+    for (const std::string& e : w.Timeline()) EXPECT_NE(e.rfind("paint", 0), 0u) << e;
+    EXPECT_EQ(w.g.form.messages.size(), 6u);
+}
+
 // A strike pressed during a glide: the glide arrives first, with its work (the honcho
 // met, bound and announced), then the strike fights what the room holds.
 TEST(StrikeDuringAGlide, TheGlideArrivesFirst) {
