@@ -44,6 +44,10 @@ public:
     // forth never drifts: the 1280 enlargement (0 none) and the large-fonts trim.
     int layoutEnlargement = 0;
     bool layoutTrimmed = false;
+    // The map box shows the hero's own section of the Crystal Platforms, as the
+    // platform drawing left it; an automap card's floor or section, another world or
+    // the zoom view drawn since puts it out. The warp animation paints only onto it.
+    bool heroPlatformShown = false;
     // The Speak command's round of conversations, while one runs: a barter, the Flip
     // button or a chip list left by Cancel ask for the round again, and it begins
     // again once the conversation's dialog has closed (a loop, not a dialog per level).

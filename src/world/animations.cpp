@@ -72,6 +72,9 @@ void VOLCANO_T_Timer(Game& g) {
 
 void WARP_T_Timer(Game& g) {
     if (!InPitWorld(g) || g.CurrentFloor != CrystalFloor) return;
+    // Mended: the warp is painted only onto the hero's own platform section; it used to
+    // land on whatever the map box showed, an automap card's floor or section too.
+    if (!g.heroPlatformShown) return;
     const int road = g.Flags(fl::PitRoad);
     for (const WarpSquare& w : Warps) {
         if (w.road != road) continue;

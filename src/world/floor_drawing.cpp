@@ -24,6 +24,7 @@ constexpr TrapCell TrapRing[10] = {
 void ReDrawCurrentFloor(Game& g, int floor) {
     Canvas& level = g.ui.canvas("Level");
     g.ZoomView = 0;
+    g.heroPlatformShown = false;
     level.clear();
     level.drawPicture("TowerMap", 0, 0);
 

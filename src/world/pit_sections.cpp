@@ -34,6 +34,7 @@ void PaintHeroMarker(Game& g, Canvas& c) {
 
 void ReDrawSulphurPit(Game& g) {
     g.ZoomView = 0;
+    g.heroPlatformShown = false;
     Canvas& c = g.ui.canvas("Level");
     c.clear();
     c.drawPicture("SulphurMap", 0, 0);
@@ -47,6 +48,7 @@ void ReDrawSulphurPit(Game& g) {
 
 void ReDrawCrystalPlatform(Game& g) {
     g.ZoomView = 0;
+    g.heroPlatformShown = false;
     Canvas& c = g.ui.canvas("Level");
     c.clear();
     c.drawPicture("CrystalMap", 0, 0);
@@ -65,7 +67,13 @@ void ReDrawCrystalPlatform(Game& g) {
             }
         RedrawPitSection(c, g, pit::CrystalLayer, firstRow, firstCol, tile::HeroMarker);
         // On the platforms the hero stays in sight over everything.
-        if (HeroOnShownSection(g, pit::CrystalFloor)) PaintHeroMarker(g, c);
+        if (HeroOnShownSection(g, pit::CrystalFloor)) {
+            PaintHeroMarker(g, c);
+            g.heroPlatformShown = true;
+        }
+        // Drawn from the tower, it is the gateway's drawing of the road he steps onto
+        // (his first step redraws only when the road differs from the one drawn last).
+        if (!InPitWorld(g)) g.heroPlatformShown = true;
     }
 
     const int level = g.ChipLevels(chip::Xtcy501);

@@ -38,6 +38,7 @@ void ReDrawZoomFloor(Game& g, int L) {
     if (InPitWorld(g)) return;
     if (L < 0 || L > 53) return;
     g.ZoomView = 1;
+    g.heroPlatformShown = false;
 
     Canvas& c = g.ui.canvas("Level");
     const int cx = CameraX(g), cy = CameraY(g);

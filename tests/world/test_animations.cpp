@@ -8,6 +8,7 @@
 #include "support/game_fixture.h"
 #include "support/quiet_world.h"
 #include "world/animations.h"
+#include "world/world.h"
 
 namespace zorv::test {
 namespace {
@@ -177,6 +178,7 @@ TEST_F(Animations, WarpShowsTheFiveWarpIconsInTurn) {
     g.CurrentFloor = 11;
     g.Flags(fl::InPits) = -1;
     g.ZoomView = 0;
+    g.heroPlatformShown = true;
     g.Flags(fl::PitRoad) = 6;
     g.Flags(fl::WarpStage) = 1;
     std::vector<std::string> shown;
@@ -200,6 +202,7 @@ TEST_F(Animations, WarpOnlyOnTheRoadsTheChainHasReached) {
     };
     g.CurrentFloor = 11;
     g.Flags(fl::InPits) = -1;
+    g.heroPlatformShown = true;
     for (int stage = 0; stage <= 5; ++stage)
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "stage " << stage << ", road " << c.road);
@@ -229,6 +232,61 @@ TEST_F(Animations, WarpOnlyOnTheRoadsTheChainHasReached) {
     EXPECT_EQ(Paints(), before);
 }
 
+TEST_F(Animations, WarpOnlyOverTheHerosOwnPlatformSection) {
+    // The hero on the warp square (0, -6), square (0, 0) of road 6, with its warp met.
+    g.CurrentFloor = 11;
+    g.Flags(fl::InPits) = -1;
+    g.HeroRow = 0;
+    g.HeroCol = -6;
+    g.Flags(fl::PitRoad) = 6;
+    g.Flags(fl::HeroRoadRow) = 0;
+    g.Flags(fl::HeroRoadCol) = 0;
+    g.Flags(fl::WarpStage) = 1;
+    g.WarpFrame = 0;
+    ReDrawCrystalPlatform(g);
+    WARP_T_Timer(g);
+    EXPECT_EQ(At(20, 60), "Vip616 52");
+
+    // An automap card's view: the floor above, a road of the Sulphur Pits, another
+    // platform road (the card puts the hero's road back after drawing).
+    struct View {
+        const char* what;
+        void (*show)(Game&);
+    };
+    const View cards[] = {
+        {"Up card", [](Game& game) { ReDrawCurrentFloor(game, 12); }},
+        {"road card", [](Game& game) { ReDrawSulphurPit(game); }},
+        {"crystal card",
+         [](Game& game) {
+             game.Flags(fl::PitRoad) = 5;
+             ReDrawCrystalPlatform(game);
+             game.Flags(fl::PitRoad) = 6;
+         }},
+    };
+    for (const View& v : cards) {
+        SCOPED_TRACE(v.what);
+        v.show(g);
+        const long before = Paints();
+        WARP_T_Timer(g);
+        EXPECT_EQ(Paints(), before);
+        EXPECT_EQ(At(20, 60), "");
+        EXPECT_EQ(g.WarpFrame, 1);
+    }
+
+    // His own section again: the warp goes on where it stopped.
+    ReDrawCrystalPlatform(g);
+    WARP_T_Timer(g);
+    EXPECT_EQ(At(20, 60), "Vip616 53");
+
+    // The gateway draws the road before the hero stands on it; the warp shows on it.
+    ReDrawCurrentFloor(g, 12);
+    g.Flags(fl::InPits) = 0;
+    ReDrawCrystalPlatform(g);
+    g.Flags(fl::InPits) = -1;
+    WARP_T_Timer(g);
+    EXPECT_EQ(At(20, 60), "Vip616 54");
+}
+
 TEST_F(Animations, FrameCounterOutOfItsRangeStartsAgain) {
     g.VolcanoFrame = 12;
     VOLCANO_T_Timer(g);
@@ -243,6 +301,7 @@ TEST_F(Animations, FrameCounterOutOfItsRangeStartsAgain) {
 
     g.CurrentFloor = 11;
     g.Flags(fl::InPits) = -1;
+    g.heroPlatformShown = true;
     g.Flags(fl::PitRoad) = 6;
     g.Flags(fl::WarpStage) = 1;
     g.WarpFrame = 5;
@@ -272,6 +331,7 @@ TEST_F(Animations, TimersRunTheirHandlersAndTheVolcanoesRunFromTheStart) {
     g.Flags(fl::InPits) = -1;
     g.Flags(fl::PitRoad) = 6;
     g.Flags(fl::WarpStage) = 1;
+    g.heroPlatformShown = true;
     EXPECT_TRUE(g.timers.fire("WARP_T"));
     EXPECT_EQ(g.WarpFrame, 1);
     g.timers.leaveModal();
