@@ -59,7 +59,7 @@ void CheckTraps(Game& g) {
             return;
         }
         // Each trap met starts the three seconds again.
-        if (g.timers.has("TRAP_T")) g.timers.enable("TRAP_T", TrapInterval);
+        if (g.timers.has("TRAP_T")) g.timers.restart("TRAP_T", TrapInterval);
         found = true;
     }
     if (!found) TrapTimerOff(g);

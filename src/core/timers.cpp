@@ -35,6 +35,14 @@ void TimerBank::enable(const std::string& name) {
     if (onChange) onChange(name);
 }
 
+void TimerBank::restart(const std::string& name, int interval) {
+    Timer& t = (*this)[name];
+    t.interval = interval;
+    t.enabled = true;
+    ++t.restarts;
+    if (onChange) onChange(name);
+}
+
 void TimerBank::disable(const std::string& name) {
     Timer& t = (*this)[name];
     t.enabled = false;

@@ -16,6 +16,7 @@ struct Timer {
     int interval = 0;        // milliseconds
     bool animation = false;  // runs on while a modal window is open
     bool pending = false;    // a tick held back by a modal window
+    unsigned restarts = 0;   // counted by restart(): the real timer starts its interval afresh
     std::function<void()> handler;
 };
 
@@ -28,6 +29,9 @@ public:
 
     void enable(const std::string& name, int interval);
     void enable(const std::string& name);
+    // Enables the timer and starts its interval afresh even when it was running (a trap
+    // found again counts its three seconds from the new room check).
+    void restart(const std::string& name, int interval);
     void disable(const std::string& name);
     bool enabled(const std::string& name) const;
 

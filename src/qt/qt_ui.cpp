@@ -44,6 +44,7 @@ void QtUi::timerChanged(const std::string& name) {
     QTimer*& qt = timers_[name];
     if (!qt) {
         qt = new QTimer(this);
+        qt->setObjectName(QString::fromStdString(name));
         connect(qt, &QTimer::timeout, this, [this, name] {
             game_->TimerTick(name);
             main_->sync();
@@ -53,7 +54,10 @@ void QtUi::timerChanged(const std::string& name) {
         // A 1 ms glide timer never really ticked that fast; at 25 ms a tick the eight
         // steps of a glide take a fifth of a second, which the eye can follow.
         const int interval = std::max(t->interval, 25);
-        if (!qt->isActive() || qt->interval() != interval) qt->start(interval);
+        // A running timer enabled again keeps counting, unless the game restarted it.
+        unsigned& followed = restarts_[name];
+        if (!qt->isActive() || qt->interval() != interval || followed != t->restarts) qt->start(interval);
+        followed = t->restarts;
     } else {
         qt->stop();
     }

@@ -64,6 +64,7 @@ private:
     std::unique_ptr<QtSound> sound_;
     std::unique_ptr<QtTune> tune_;
     std::map<std::string, QTimer*> timers_;
+    std::map<std::string, unsigned> restarts_;  // the restarts each real timer has followed
     bool ended_ = false;
 };
 

@@ -79,6 +79,19 @@ TEST(Traps, TwoTrapsInOneRoomDoseTwiceOnEntryAndOnceATick) {
     EXPECT_EQ(w.g.Stamina(11), 88);
 }
 
+// Each room check that finds a trap counts the three seconds afresh, the timer running
+// or not.
+TEST(Traps, EachCheckThatFindsATrapRestartsTheRepeatTimer) {
+    TrapWorld w;
+    w.Place(22, 0, 0);
+    w.TrapHere(3);
+    const unsigned before = w.trapTimer().restarts;
+    w.Run(CheckTraps);
+    w.Run(CheckTraps);
+    EXPECT_EQ(w.trapTimer().restarts, before + 2);
+    EXPECT_TRUE(w.trapTimer().enabled);
+}
+
 TEST(Traps, ARoomWithoutATrapStopsTheRepeatTimer) {
     TrapWorld w;
     w.Place(22, 0, 0);
