@@ -9,14 +9,6 @@
 
 namespace zorv {
 
-// The per-combatant tables (stamina, strength, defence, initiative, ...) hold 32-bit
-// numbers: a reward or a wound saturates at that width, never at 16 bits, so a value
-// already past 32767 is neither cut down by a gain nor raised by a loss.
-constexpr std::int32_t Sat32(long long v) {
-    constexpr long long Lo = std::numeric_limits<std::int32_t>::min(), Hi = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(v > Hi ? Hi : v < Lo ? Lo : v);
-}
-
 // The copy number that marks a head honcho.
 inline constexpr int HonchoCopy = 99;
 

@@ -4,6 +4,7 @@
 // instead of silently corrupting a neighbouring table.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -106,6 +107,14 @@ private:
 // wrapping round to the other end.
 constexpr std::int16_t Sat16(long long v) {
     return v > 32767 ? std::int16_t{32767} : v < -32768 ? std::int16_t{-32768} : static_cast<std::int16_t>(v);
+}
+
+// The per-combatant tables (stamina, strength, defence, initiative, ...) hold 32-bit
+// numbers: a reward or a wound saturates at that width, never at 16 bits, so a value
+// already past 32767 is neither cut down by a gain nor raised by a loss.
+constexpr std::int32_t Sat32(long long v) {
+    constexpr long long Lo = std::numeric_limits<std::int32_t>::min(), Hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(v > Hi ? Hi : v < Lo ? Lo : v);
 }
 
 }  // namespace zorv

@@ -382,6 +382,14 @@ std::optional<SaveFault> CheckSavedGame(const GameState& s) {
                 c.Refuse(FileLine(15, tribe), 7 * slot + 1,
                          "a pit creature's level is " + std::to_string(s.PitEntityLevel(tribe, slot)) +
                              " where 0 to 8 belongs");
+    // A trap on a floor of the tower is drawn in its room of that floor's map.
+    for (int t = 0; t <= 54; ++t)
+        if (s.TrapFloor(t) >= 0 && s.TrapFloor(t) <= 53 &&
+            (s.TrapRow(t) < 0 || s.TrapRow(t) > 4 || s.TrapCol(t) < 0 || s.TrapCol(t) > 5))
+            c.Refuse(FileLine(13, t), s.TrapRow(t) < 0 || s.TrapRow(t) > 4 ? 2 : 3,
+                     "trap " + std::to_string(t) + " on floor " + std::to_string(s.TrapFloor(t)) +
+                         " is in no room (row " + std::to_string(s.TrapRow(t)) + ", column " +
+                         std::to_string(s.TrapCol(t)) + ")");
     for (int h = 0; h <= 99; ++h)
         if (s.HonchoJewelKind(h) < 0 || s.HonchoJewelKind(h) > 7)
             c.Refuse(FileLine(20, h / 10), h % 10 + 1,

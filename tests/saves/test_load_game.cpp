@@ -154,6 +154,8 @@ TEST_F(LoadGameTest, ADamagedFileIsRefusedAndTheRunningGameGoesOnAsItWas) {
         {"a negative chip level", SetItem(good, FileLine(22, 0), 5, "-1"), "a chip level of -1"},
         {"a pit creature's level", SetItem(good, FileLine(15, 2), 8, "9"), "a pit creature's level is 9"},
         {"an entity's jewel kind", SetItem(good, FileLine(14, 0), 5, "8"), "an entity's jewel kind is 8"},
+        {"a trap in no room of its floor", SetItem(good, FileLine(13, 0), 2, "9"),
+         "line 6606: item 2: trap 0 on floor"},
     };
     for (const Case& c : cases) {
         WriteBytes(File("Ann.use"), c.bytes);
