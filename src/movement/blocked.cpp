@@ -14,8 +14,12 @@ void Blocked(Game& g) {
     const int marker = tile::Of(tile::Refused, dir);
     Canvas& level = g.ui.canvas("Level");
     if (g.ZoomView == 0) {
-        PaintTile(level, marker, g.HeroX + g.PassageX, g.HeroY + g.PassageY);
-        PaintTile(level, tile::Floor, g.HeroX, g.HeroY + 20);
+        // Mended: over an automap card's floor the marker is only remembered; it was
+        // painted there, on a floor the hero is not on.
+        if (!CardFloorShown(g)) {
+            PaintTile(level, marker, g.HeroX + g.PassageX, g.HeroY + g.PassageY);
+            PaintTile(level, tile::Floor, g.HeroX, g.HeroY + 20);
+        }
     } else {
         PaintTile(level, marker, g.ZoomHeroX + g.ZoomStepX, g.ZoomHeroY + g.ZoomStepY, true);
         PaintTile(level, tile::Floor, g.ZoomHeroX, g.ZoomHeroY + 32, true);
@@ -61,8 +65,10 @@ void SulphurBlock(Game& g) {
                           (g.CurrentFloor == 11 && PitExit(g, 1, g.HeroRow, g.HeroCol, dir) == ex::CrystalBoulders);
     if (boulders) {
         const int boulder = tile::Of(tile::Boulder, dir);
-        PaintTile(g.ui.canvas("Level"), boulder, pit::SectionX(g.Flags(fl::HeroRoadCol), 40 + g.PassageX),
-                  pit::SectionY(g.Flags(fl::HeroRoadRow), 40 + g.PassageY));
+        // Mended: as on a tower floor, not painted over an automap card's floor.
+        if (!CardFloorShown(g))
+            PaintTile(g.ui.canvas("Level"), boulder, pit::SectionX(g.Flags(fl::HeroRoadCol), 40 + g.PassageX),
+                      pit::SectionY(g.Flags(fl::HeroRoadRow), 40 + g.PassageY));
         RecordPitTile(g, area, x, y, boulder);
     } else {
         // Any other refusal (the way back included) forgets what the cell showed.

@@ -114,6 +114,9 @@ void Window(Game& g);
 // that room with Zone(1) and puts the hero back).
 void Zone(Game& g, int Mode);
 void Check205(Game& g);
+// True while an Up or Down automap card's floor is on the map box instead of the hero's
+// own floor or pit section (until a zoning or a move redraws his own).
+bool CardFloorShown(const Game& g);
 
 // --- The detection displays -----------------------------------------------------------
 // The exits line of the 201xtcy chips (Label1) and the ten VIP detection lines of the

@@ -21,6 +21,8 @@ void KeepCamera(Game& g) {
 // The tile of the way tried, in its passage cell of the view shown.
 void PaintWayTile(Game& g, int tileNo) {
     Canvas& level = g.ui.canvas("Level");
+    // Mended: over an automap card's floor the way is only remembered (see Blocked).
+    if (CardFloorShown(g)) return;
     if (g.ZoomView == 0) {
         PaintTile(level, tileNo, g.HeroX + g.PassageX, g.HeroY + g.PassageY);
     } else {
@@ -32,6 +34,7 @@ void PaintWayTile(Game& g, int tileNo) {
 // Plain floor over the cell where whatever stands in the room is drawn.
 void ClearOccupant(Game& g) {
     Canvas& level = g.ui.canvas("Level");
+    if (CardFloorShown(g)) return;
     if (g.ZoomView == 0) {
         PaintTile(level, tile::Floor, g.HeroX, g.HeroY + 20);
     } else {

@@ -139,6 +139,8 @@ void DrawPitSection(Game& g) {
 
 }  // namespace
 
+bool CardFloorShown(const Game& g) { return g.ZoomView == 0 && g.MapCardFloor >= 0 && g.MapCardFloor <= 53; }
+
 void Zone(Game& g, int Mode) {
     RestoreFloorLabels(g);
     OfferMiniMapReset(g);
@@ -289,7 +291,7 @@ void Check205(Game& g) {
     // Mended: a look taken while an automap card shows a floor first puts the hero's own
     // floor (or pit section) back on the map; the look's marks were painted over the
     // card's floor, which the look's zoning then took for the hero's own.
-    if (g.ZoomView == 0 && g.MapCardFloor >= 0 && g.MapCardFloor <= 53) {
+    if (CardFloorShown(g)) {
         if (InPitWorld(g)) {
             DrawPitSection(g);
         } else {

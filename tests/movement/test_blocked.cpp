@@ -2,11 +2,14 @@
 // closed windows and of the House exit, and the pit boulders.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "chips/chips.h"
 #include "core/colour.h"
 #include "support/quiet_world.h"
+#include "world/world.h"
 
 namespace zorv::test {
 namespace {
@@ -177,6 +180,59 @@ TEST(SulphurBlock, OtherCodesForgetTheCell) {
     g.RunEvent([&] { SulphurBlock(g); });
     EXPECT_EQ(g.PitMapGrid(0, row, col), 0);
     EXPECT_EQ(w.level().paintCount(), painted);
+}
+
+// While an automap card shows the floor above, a refused way is remembered on the
+// hero's own floor but not painted over the card's floor.
+TEST(Blocked, NothingIsPaintedOverAnAutomapCardsFloor) {
+    struct Case {
+        const char* name;
+        std::function<void(QuietWorld&)> refuse;
+        int recorded;  // the tile remembered in the passage cell North of the hero's room
+    };
+    const Case cases[] = {
+        {"a wall", [](QuietWorld& w) { Refuse(w, N); }, 21},
+        {"a vortex's aura",
+         [](QuietWorld& w) {
+             w.g.rnd.Queue(0.5);
+             SetMove(w.g, N);
+             w.g.RunEvent([&] { Vortex(w.g); });
+         },
+         51},
+        {"a pit road's boulders",
+         [](QuietWorld& w) {
+             Game& g = w.g;
+             // Square (-3, 2) of road 0, in the middle of its section.
+             g.Flags(fl::InPits) = -1;
+             g.HeroRow = -3;
+             g.HeroY = -260;
+             g.Flags(fl::PitRoad) = 0;
+             g.Flags(fl::HeroRoadRow) = 2;
+             g.Flags(fl::HeroRoadCol) = 2;
+             g.Flags(fl::RoadMapShown) = 1;
+             g.PitExits(0, -3 + 5, 2 + 6, N) = 43;
+             SetMove(g, N);
+             g.RunEvent([&] { SulphurBlock(g); });
+         },
+         341},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuietWorld w;
+        Game& g = w.g;
+        w.Place(2, 2, 2);
+        g.ItemLoc(item::UpAutomapCard) = 99;
+        g.RunEvent([&] { ActivateItems(g, "Up Automap Card"); });
+        ASSERT_EQ(g.MapCardFloor, 3);
+        w.level().clear();
+        c.refuse(w);
+        EXPECT_TRUE(w.level().cells().empty());
+        const int x = g.HeroX + g.PassageX, y = g.HeroY + g.PassageY;
+        const int recorded = g.Flags(fl::InPits) == -1 ? g.PitMapGrid(0, grid::CellOf(y + grid::PitOffsetY),
+                                                                      grid::CellOf(x + grid::PitOffsetX))
+                                                       : g.MapGrid(2, y / 20, x / 20);
+        EXPECT_EQ(recorded, c.recorded);
+    }
 }
 
 }  // namespace
