@@ -30,6 +30,8 @@ void PaintHere(Game& g, RoomCell at, int v);
 // Records v at cell `at` of the hero's place: MapGrid of his floor, or in a pit world
 // PitMapGrid of that world (layer 1 on floor 11, else 0). False when outside the grid.
 bool RecordHere(Game& g, RoomCell at, int v);
+// The value recorded at cell `at` of the hero's place (as RecordHere writes it); 0 outside.
+int RecordedHere(const Game& g, RoomCell at);
 // Paints and records tile v at cell `at` of the hero's place (PaintHere, RecordHere).
 void MarkHere(Game& g, RoomCell at, int v);
 // Paints tile v at cell `at` of room (row, col) of the hero's floor, on the floor map or,

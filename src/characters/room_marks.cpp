@@ -57,6 +57,14 @@ bool RecordHere(Game& g, RoomCell at, int v) {
     return RecordTile(g, g.CurrentFloor, HereX(g) + at.dx, HereY(g) + at.dy, v);
 }
 
+int RecordedHere(const Game& g, RoomCell at) {
+    if (InPitWorld(g)) {
+        const int layer = pit::LayerOf(g.CurrentFloor);
+        return layer >= 0 ? RecordedPitTile(g, layer, HereX(g) + at.dx, HereY(g) + at.dy) : 0;
+    }
+    return RecordedTile(g, g.CurrentFloor, HereX(g) + at.dx, HereY(g) + at.dy);
+}
+
 void MarkHere(Game& g, RoomCell at, int v) {
     PaintHere(g, at, v);
     RecordHere(g, at, v);

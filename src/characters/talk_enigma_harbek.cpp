@@ -89,6 +89,18 @@ void TalkHarbek(Game& g) {
     // redraw reads. Mended: in the zoom view it is painted over at its place there,
     // never as a floor-map tile over the zoom picture; and a cell that another VIP's
     // icon has taken over is left alone.
+    if (InPitWorld(g)) {
+        // Mended: floor 2 is the Sulphur Pits' floor too, where he is met and drawn on
+        // the hero's square; that square's record let him be drawn again there after
+        // he had gone. The tower's grid of the floor forgets him as well.
+        if (RecordedHere(g, mark::Vip) == tile::Vip(vip::EvenHarbek)) {
+            PaintHere(g, mark::Vip, tile::Floor);
+            RecordHere(g, mark::Vip, tile::None);
+        }
+        if (RecordedInRoom(g, g.CurrentFloor, row, col, mark::Vip) == tile::Vip(vip::EvenHarbek))
+            RecordInRoom(g, g.CurrentFloor, row, col, mark::Vip, tile::None);
+        return;
+    }
     if (RecordedInRoom(g, g.CurrentFloor, row, col, mark::Vip) != tile::Vip(vip::EvenHarbek)) return;
     PaintInRoom(g, row, col, mark::Vip, tile::Floor);
     RecordInRoom(g, g.CurrentFloor, row, col, mark::Vip, tile::None);

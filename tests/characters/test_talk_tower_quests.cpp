@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/quest_world.h"
 #include "characters/talk_walk.h"
 #include "world/world.h"
 
@@ -274,6 +275,32 @@ TEST(TalkHarbek, AnotherVipsIconInHisCellIsLeftAlone) {
     EXPECT_EQ(w.g.VipFloor(vip::EvenHarbek), 25);
     EXPECT_EQ(w.Cell(15), tile::Vip(vip::Gnome));
     EXPECT_EQ(w.PaintedAt(120, 460), "");
+}
+
+TEST(TalkHarbek, InTheSulphurPitsHisIconGoesFromTheHerosSquare) {
+    // Floor 2, where his second present sends him, is the Sulphur Pits' floor too: he is
+    // met on the pit square that bears his room's numbers, and drawn there.
+    QuestWorld w;
+    w.PlaceInPits(2, 1, 2);
+    w.g.Flags(fl::HarbekStage) = 2;
+    w.g.VipFloor(vip::EvenHarbek) = 2;
+    w.g.VipRow(vip::EvenHarbek) = 1;
+    w.g.VipCol(vip::EvenHarbek) = 2;
+    const int icon = tile::Vip(vip::EvenHarbek);
+    RecordInRoom(w.g, 2, 1, 2, mark::Vip, icon);  // met in that tower room before
+    const int x = w.g.HeroX - 40 + mark::Vip.dx, y = w.g.HeroY - 40 + mark::Vip.dy;
+    RecordPitTile(w.g, 0, x, y, icon);
+    w.g.RunEvent([&] { SpeakVips(w.g); });
+    w.ui.Flush();
+    EXPECT_EQ(w.g.VipFloor(vip::EvenHarbek), 33);
+    // Painted over on the hero's square of the section, and gone from the pits' grid
+    // that the next redraw of the section reads.
+    const int sx = 100 * w.g.Flags(fl::HeroRoadCol) + mark::Vip.dx;
+    const int sy = 100 * w.g.Flags(fl::HeroRoadRow) + mark::Vip.dy;
+    EXPECT_EQ(w.ui.paints, Lines{"Zorv600 1 @" + std::to_string(sx) + "," + std::to_string(sy)});
+    EXPECT_EQ(RecordedPitTile(w.g, 0, x, y), 0);
+    // He has left floor 2: its tower grid forgets him too.
+    EXPECT_EQ(RecordedInRoom(w.g, 2, 1, 2, mark::Vip), 0);
 }
 
 }  // namespace
