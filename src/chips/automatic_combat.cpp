@@ -6,6 +6,7 @@
 #include "chips/item_handlers.h"
 #include "combat/combat.h"
 #include "core/core.h"
+#include "movement/movement.h"
 #include "pits/pits.h"
 
 namespace zorv {
@@ -138,7 +139,7 @@ void ActivateBoS(Game& g, int a) {
     // ticks wait while it is open, or a tick just after a step) fought the new room
     // before the hero had arrived: its honchos not met, its entities not yet stepped.
     // The glide arrives first, as it does for a strike by hand.
-    ArriveFirst(g);
+    FinishGlide(g);
     // Mended: only the start reads the dialog's answer; a list closed with Cancel during
     // the fight used to hold every tick until another was closed with OK, the timers
     // running on all the while.

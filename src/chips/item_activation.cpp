@@ -74,11 +74,6 @@ void RefuseCard(Game& g, int n) {
 
 }  // namespace
 
-void ArriveFirst(Game& g) {
-    // The camera closes in 20 pixels a tick; this is far more ticks than any glide.
-    for (int tick = 0; tick < 1000 && g.ZoomMovePending == 1 && g.timers.enabled("ZOOM_T"); ++tick) ZOOM_T_Timer(g);
-}
-
 int ItemOfLine(const GameState& s, std::string_view line) {
     const std::string_view key = line.substr(0, kNameKey);
     // Mended: the search ends with the item names; a line that names none finds nothing
@@ -96,7 +91,7 @@ void ActivateItems(Game& g, const std::string& jstr) {
     // Mended: an item used while the zoom glide still ran acted on the new room before
     // the hero had arrived (its honchos not met, its room checks not made), and a card's
     // view was drawn over by the arrival; the glide now arrives first.
-    ArriveFirst(g);
+    FinishGlide(g);
     // Mended: the Up card on the top floor and the Down card on floor zero would show a
     // floor outside the tower; the keys and the compass reach them whatever the floor,
     // so they are refused here before anything is announced or changed.

@@ -9,11 +9,6 @@
 
 namespace zorv {
 
-// Brings a zoom glide still under way to its end, with the work of its arrival. A
-// command taken from a list while the glide runs (its ticks wait while the list is
-// open) would otherwise act on the new room before the hero has arrived in it.
-void ArriveFirst(Game& g);
-
 // What ItemOfLine gives for a line that names no item.
 inline constexpr int NoItemName = item::Count;
 // The lowest item whose name's first nine characters are the line's first nine (the

@@ -106,7 +106,7 @@ void ActivateObject(Game& g, const std::string& jstr) {
     // Mended: the elevator taken while the zoom glide still ran left the glide's arrival
     // to come after the ride, with the room checks of the arrival floor made twice; the
     // glide now arrives first.
-    ArriveFirst(g);
+    FinishGlide(g);
     SPrompt(g, "");
     if (jstr == "Handprint")
         Handprint(g);

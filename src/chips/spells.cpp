@@ -9,6 +9,7 @@
 #include "combat/combat.h"
 #include "core/core.h"
 #include "menus/menus.h"
+#include "movement/movement.h"
 #include "pits/pits.h"
 
 namespace zorv {
@@ -204,7 +205,7 @@ void CastSpell(Game& g, const std::string& jstr) {
     }
     // Mended: a spell cast while the zoom glide still ran burnt or counted the new
     // room before the hero had arrived there; the glide arrives first.
-    ArriveFirst(g);
+    FinishGlide(g);
     CheckRoom(g);
     const int onSquare = PitEntitiesOnHeroSquare(g);
     if (L == TemporalLobeBurn && (inPits ? onSquare == 0 : g.LiveEntities == 0)) {

@@ -64,13 +64,6 @@ void FightMarker(Game& g, int t, bool heroFirst) {
 
 bool Alive(const Game& g, int c, int t) { return g.EntityLife(c, t) < 9990; }
 
-// Brings a glide still under way to its end, with the work of its arrival: the
-// honchos met and binding, the entities stepped and shown.
-void FinishGlide(Game& g) {
-    // The camera closes in 20 pixels a tick; this is far more ticks than any glide.
-    for (int tick = 0; tick < 1000 && g.ZoomMovePending == 1 && g.timers.enabled("ZOOM_T"); ++tick) ZOOM_T_Timer(g);
-}
-
 }  // namespace
 
 void AttackEntity(Game& g, int b) {

@@ -6,6 +6,11 @@
 
 namespace zorv {
 
+void FinishGlide(Game& g) {
+    // The camera closes in 20 pixels a tick; this is far more ticks than any glide.
+    for (int tick = 0; tick < 1000 && g.ZoomMovePending == 1 && g.timers.enabled("ZOOM_T"); ++tick) ZOOM_T_Timer(g);
+}
+
 void ZOOM_T_Timer(Game& g) {
     if (!GlideStep(g)) return;
 

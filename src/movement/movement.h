@@ -93,6 +93,10 @@ int PassageTile(int E, int direction, int floor, int chips204);
 // The glide timer: one step of the zoom camera per tick; on arrival the work that
 // follows every move, then the rest of the world's turn.
 void ZOOM_T_Timer(Game& g);
+// Brings a zoom glide still under way to its end, with the work of its arrival. A
+// command taken while the glide runs (its ticks wait while a list is open) would
+// otherwise act on the new room before the hero has arrived in it.
+void FinishGlide(Game& g);
 
 // --- Refusals -------------------------------------------------------------------------
 void Blocked(Game& g);
