@@ -46,15 +46,15 @@ void YouAreDead(Game& g) {
     SPrompt(g, ">>>>>>>> You have been recreated by the gods ...");
     SPrompt(g, "");
 
-    if (!restart) {
-        mnuFileDream_Click(g);
-    } else {
-        g.form["Label1"].caption = " Exits: This display requires 201xtcy chips from Bocko ...";
-        g.form["Label2"].caption = " Vips: This display requires 202xtcy chips from Bocko ...";
-        g.TempText1 = Str(g.CurrentFloor - 2);
-        g.form["Label8"].caption = " " + g.TempText1 + " ";
-        SetTower(g, g.CurrentFloor);
-    }
+    // Mended: the labels name the world made anew before the save list opens too; they
+    // were restored only after "Restart", so a list left with Cancel (or a loaded game,
+    // which writes only its floor, area and exits) kept the dead world's floor and lines.
+    g.form["Label1"].caption = " Exits: This display requires 201xtcy chips from Bocko ...";
+    g.form["Label2"].caption = " Vips: This display requires 202xtcy chips from Bocko ...";
+    g.TempText1 = Str(g.CurrentFloor - 2);
+    g.form["Label8"].caption = " " + g.TempText1 + " ";
+    SetTower(g, g.CurrentFloor);
+    if (!restart) mnuFileDream_Click(g);
 
     // Mended: nothing of the action that killed the hero may go on in the new world;
     // it used to run on and change the world just made.

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "combat/combat_world.h"
+#include "saves/saves.h"
+#include "support/temp_folder.h"
 
 namespace zorv::test {
 namespace {
@@ -72,9 +74,70 @@ TEST(Death, LoadGameOpensTheSavedGamesOverAFreshWorld) {
     ASSERT_EQ(w.ui.windows.size(), 2u);
     EXPECT_EQ(w.ui.windows[1].caption, "Dream information.");
     EXPECT_EQ(w.g.Flags(fl::MoveCount), 0) << "the world is made anew before the list";
-    EXPECT_NE(w.g.form["Label1"].caption, " Exits: This display requires 201xtcy chips from Bocko ...");
     EXPECT_EQ(w.g.timers.modalDepth(), 0);
     EXPECT_TRUE(w.g.shownDialogs().empty());
+}
+
+// The floor number, the area and the two displays' captions belong to the world made
+// anew whichever way the Death Roll is answered: a save list left with Cancel loads
+// nothing, and the labels must not go on naming the floor the hero died on.
+TEST(Death, EitherAnswerLeavesTheNewWorldsLabels) {
+    struct Case {
+        const char* name;
+        std::vector<DialogAnswer::Kind> answers;
+        std::size_t windows;
+    } cases[] = {
+        {"Restart", {DialogAnswer::Ok}, 1},
+        {"Load Game, then Cancel", {DialogAnswer::Cancel, DialogAnswer::Cancel}, 2},
+        {"Load Game, then the close box", {DialogAnswer::Cancel, DialogAnswer::Close}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CombatWorld w;
+        w.Place(35, 1, 4);  // the House of Mirrors
+        w.g.form["Label1"].caption = "old exits";
+        w.g.form["Label2"].caption = "old vips";
+        w.g.form["Label8"].caption = " 33 ";
+        w.g.form["Label16"].caption = " House of Mirrors ";
+        for (auto kind : c.answers) w.ui.dialogAnswers.push_back(DialogAnswer{kind, ""});
+        w.Run([&] { YouAreDead(w.g); });
+        ASSERT_EQ(w.ui.windows.size(), c.windows);
+        EXPECT_EQ(w.g.CurrentFloor, 2);
+        EXPECT_EQ(w.g.form["Label1"].caption, " Exits: This display requires 201xtcy chips from Bocko ...");
+        EXPECT_EQ(w.g.form["Label2"].caption, " Vips: This display requires 202xtcy chips from Bocko ...");
+        EXPECT_EQ(w.g.form["Label8"].caption, " 0 ");
+        EXPECT_EQ(w.g.form["Label16"].caption, " Zorvanne Tower ");
+        EXPECT_TRUE(w.g.form["Label16"].visible);
+    }
+}
+
+// A load chosen at the Death Roll writes its floor and area over the new world's.
+TEST(Death, AGameLoadedFromTheDeathRollShowsItsOwnLabels) {
+    TempFolder folder("zorv-death-load");
+    WriteSoundFiles(folder);
+    QuietWorld w(folder);
+    w.g.ZorvName = "Ann";
+    w.Place(20, 1, 1);
+    ASSERT_TRUE(SaveGame(w.g, 1));
+    w.Place(35, 1, 4);
+    w.g.form["Label1"].caption = "old exits";
+    w.g.form["Label2"].caption = "old vips";
+    w.g.form["Label8"].caption = " 33 ";
+    w.g.form["Label16"].caption = " House of Mirrors ";
+    w.Clear();
+    for (auto a : {DialogAnswer{DialogAnswer::Cancel, ""}, DialogAnswer{DialogAnswer::DoubleClick, "Quick"},
+                   DialogAnswer{DialogAnswer::Ok, ""}})
+        w.ui.dialogAnswers.push_back(a);
+    w.g.RunEvent([&] { YouAreDead(w.g); });
+    ASSERT_EQ(w.ui.windows.size(), 3u);
+    EXPECT_EQ(w.ui.windows[2].caption, "Quick LOAD Alert!");
+    EXPECT_EQ(w.g.CurrentFloor, 20);
+    // The load's zoning writes the exits line; nothing of the loaded game writes the
+    // VIPs line before a move, and the dead world's line must not stand there.
+    EXPECT_EQ(w.g.form["Label1"].caption, "Exits: You are out of range for your detection level.");
+    EXPECT_EQ(w.g.form["Label2"].caption, " Vips: This display requires 202xtcy chips from Bocko ...");
+    EXPECT_EQ(w.g.form["Label8"].caption, " 18 ");
+    EXPECT_EQ(w.g.form["Label16"].caption, " Abbey of Saints ");
 }
 
 TEST(Death, NothingOfTheExchangeRunsOnTheNewWorld) {

@@ -274,8 +274,10 @@ TEST(YouAreDead, LoadGameLeavesTheLabelsToTheLoad) {
     g.RunEvent([&] { YouAreDead(g); });
     ASSERT_FALSE(w.ui.windows.empty());
     EXPECT_EQ(w.ui.windows.back().caption, "Dream information.") << "the list of the player's saves";
-    EXPECT_EQ(g.form["Label1"].caption, "old");
-    EXPECT_EQ(g.form["Label8"].caption, "old");
+    // Nothing was loaded: the labels are the new world's, as after "Restart"; a load
+    // that succeeds writes its own over them.
+    EXPECT_EQ(g.form["Label1"].caption, " Exits: This display requires 201xtcy chips from Bocko ...");
+    EXPECT_EQ(g.form["Label8"].caption, " 0 ");
     EXPECT_EQ(g.CurrentFloor, 2) << "the world is re-created before the choice is acted on";
 }
 
