@@ -6,6 +6,7 @@
 #include "characters/conversations.h"
 #include "core/core.h"
 #include "pits/pits.h"
+#include "world/world.h"
 
 namespace zorv {
 
@@ -34,7 +35,10 @@ const char* const RegennerAdvice[] = {
 // clang-format on
 
 // Drops `it` at the hero's feet on his pit square: it lies there (not carried) until
-// he takes it, announced, drawn and kept on the map by the room's item check.
+// he takes it, announced by the room's item check. The item check draws every item on
+// the square in item order, so the gift is painted and kept on the map once more after
+// it: an item numbered higher lying there (the Ceramic Bowl, the Hammer Of Harmony)
+// must not end on top of what was just handed over.
 void HandOver(Game& g, int it, int stage) {
     g.Dlg().lines.push_back(" Have this ...");
     g.Flags(fl::OldManStage) = static_cast<i16>(stage);
@@ -43,6 +47,7 @@ void HandOver(Game& g, int it, int stage) {
     g.ItemCol(it) = g.HeroCol;
     CheckItems(g);
     PlaySound(g, 0, 0);
+    MarkHere(g, mark::Item, tile::Item(it));
 }
 
 }  // namespace

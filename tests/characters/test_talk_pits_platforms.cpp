@@ -131,6 +131,36 @@ TEST(TalkPitFolk, TheFirstItemTipIsADialogOfItsOwn) {
               "Zorv600 " + std::to_string(tile::Item(item::Bazooka)));
 }
 
+// Another item lying on the square is drawn by the item check too, after the gift when
+// its number is higher; the gift is painted and recorded last, so it is the one seen.
+TEST(TalkPitFolk, TheGiftIsDrawnOverAnotherItemOnTheSquare) {
+    struct Case {
+        const char* name;
+        int vip, stage, gift, other, row, col;
+    } cases[] = {
+        {"the Bazooka over the Ceramic Bowl", vip::OldMan, 0, item::Bazooka, item::CeramicBowl, -3, 2},
+        {"the Gloves over the Hammer Of Harmony", vip::OldWoman, 1, item::RadiationGloves, item::HammerOfHarmony, -5,
+         11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpeakWorld w;
+        StandInPits(w.g, c.row, c.col);
+        w.g.Flags(fl::QuestNumber) = 8;
+        w.g.Flags(fl::OldManStage) = static_cast<i16>(c.stage);
+        w.g.ItemLoc(c.other) = pit::SulphurFloor;
+        w.g.ItemRow(c.other) = static_cast<i16>(c.row);
+        w.g.ItemCol(c.other) = static_cast<i16>(c.col);
+        w.TalkTo(c.vip);
+        ASSERT_EQ(w.g.ItemLoc(c.gift), pit::SulphurFloor);
+        EXPECT_EQ(
+            w.PaintedAt(pit::SectionX(w.g.Flags(fl::HeroRoadCol), 60), pit::SectionY(w.g.Flags(fl::HeroRoadRow), 20)),
+            "Zorv600 " + std::to_string(tile::Item(c.gift)));
+        // Row 1, column 3 of the square's five by five cells.
+        EXPECT_EQ(w.g.PitMapGrid(0, 5 * (c.row + 5) + 1, 5 * (c.col + 6) + 3), tile::Item(c.gift));
+    }
+}
+
 TEST(TalkPitFolk, TheSurvivorOnlyWarns) {
     SpeakWorld w;
     StandInPits(w.g, 6, 3);
