@@ -1,6 +1,7 @@
 #include "qt/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -64,6 +65,9 @@ MainWindow::MainWindow() {
     scroll_->setFocusPolicy(Qt::NoFocus);
     messages_->setFocusPolicy(Qt::NoFocus);
     for (auto* w : area_->findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
+    // The menu bar takes the keyboard only while the player walks its menus by keys;
+    // see eventFilter.
+    menuBar()->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -101,7 +105,29 @@ void MainWindow::buildControls() {
     for (auto& [part, name] : mouseParts_) part->installEventFilter(this);
 }
 
+bool MainWindow::menuBarFilter(QEvent* e) {
+    // A menu left with Escape leaves its title lit and the keyboard with the menu bar,
+    // and a page closing hands the keyboard back to it: from then on the plain letters
+    // opened menus by their underlined letters instead of running the game's commands.
+    // The menu bar keeps the keyboard only when the player asked for it (Alt, or a
+    // menu's arrows); a plain letter always goes to the game, Alt and a letter still
+    // opens its menu.
+    if (e->type() == QEvent::FocusIn) {
+        if (static_cast<QFocusEvent*>(e)->reason() != Qt::MenuBarFocusReason && !QApplication::activePopupWidget())
+            setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress || QApplication::activePopupWidget()) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    const bool letter = key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
+    if (!letter || (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) return false;
+    setFocus(Qt::OtherFocusReason);  // the menu bar leaves its keyboard mode
+    keyPressEvent(key);
+    return true;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == menuBar()) return menuBarFilter(e) || QMainWindow::eventFilter(watched, e);
     auto part = mouseParts_.find(watched);
     if (!game_ || part == mouseParts_.end()) return QMainWindow::eventFilter(watched, e);
     const std::string& name = part->second;

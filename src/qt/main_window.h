@@ -45,6 +45,8 @@ protected:
     // answer their double-clicks.
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // The menu bar's keys and focus: true when the event was the game's.
+    bool menuBarFilter(QEvent* e);
 
 private:
     void buildMenus();

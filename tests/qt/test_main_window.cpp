@@ -264,5 +264,81 @@ TEST(MainWindow, AModalWindowLetsGoOfTheCompassButton) {
     QTest::mouseRelease(compass, Qt::LeftButton, {}, QPoint(140, 10));
 }
 
+// Closes every modal window that opens by its close box, and keeps their captions.
+struct PageCloser {
+    PageCloser() {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                closed.push_back(d->windowTitle().toStdString());
+                d->reject();
+            }
+        });
+        timer.start();
+    }
+    std::vector<std::string> closed;
+    QTimer timer;
+};
+
+// A key pressed as the desktop delivers it: to the main window, active again once a
+// page over it has closed, and there to its focus widget, shortcuts first.
+void PressKey(MainWindow& w, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != &w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    QTest::keyClick(w.windowHandle(), key, mods);
+    QApplication::processEvents();
+}
+
+QAction* MenuTitle(QMenuBar* bar, const char* title) {
+    for (QAction* a : bar->actions())
+        if (a->text() == title) return a;
+    return nullptr;
+}
+
+// A menu opened with the mouse and left with Escape must not keep the keyboard: after
+// a page has opened and closed, the letters are still the game's commands.
+TEST(MainWindow, LettersStayTheGamesCommandsAfterTheMenusAndPages) {
+    ShownGame s("Screen1280");
+    MainWindow& w = s.window();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // A VIP in the hero's room, so that Speak opens its page.
+    s.game.VipFloor(vip::Bocko) = s.game.CurrentFloor;
+    s.game.VipRow(vip::Bocko) = s.game.HeroRow;
+    s.game.VipCol(vip::Bocko) = s.game.HeroCol;
+    PageCloser pages;
+    QMenuBar* bar = w.menuBar();
+    for (const char* title : {"Settings", "&File"}) {
+        QAction* menu = MenuTitle(bar, title);
+        ASSERT_TRUE(menu) << title;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu).center());
+        QApplication::processEvents();
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_TRUE(popup) << title << " did not open";
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QApplication::processEvents();
+        ASSERT_FALSE(QApplication::activePopupWidget());
+        pages.closed.clear();
+        PressKey(w, Qt::Key_W);
+        PressKey(w, Qt::Key_S);
+        EXPECT_FALSE(QApplication::activePopupWidget()) << "S opened a menu after " << title;
+        if (QWidget* p = QApplication::activePopupWidget()) p->close();
+        PressKey(w, Qt::Key_I);
+        EXPECT_FALSE(QApplication::activePopupWidget()) << "I opened a menu after " << title;
+        if (QWidget* p = QApplication::activePopupWidget()) p->close();
+        EXPECT_EQ(pages.closed, (std::vector<std::string>{"Wisdom", "Speak Bocko", "Precious Possessions"}))
+            << "after " << title;
+    }
+    // Alt and a title's letter still open that menu.
+    PressKey(w, Qt::Key_S, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_TRUE(popup);
+    popup->close();
+    QApplication::processEvents();
+}
+
 }  // namespace
 }  // namespace zorv
