@@ -1,6 +1,7 @@
 // Alchemy: jewels of one kind turned into another, three for one (two for one with
 // Super Alchemy), up to four units at a time. Three lists, each answering a
 // double-click in the one before: the kind given, the kind wanted, the amount.
+#include <limits>
 #include <string>
 
 #include "chips/chips.h"
@@ -94,6 +95,17 @@ void ConvertAmount(Game& g, const std::string& jstr) {
         // Only a line asking more than the jewels can pay comes here; nothing changes.
         d.caption = "Fail";
         d.header = " Shit!";
+        g.ShowDlg();
+        return;
+    }
+    if (g.JewelCount(to) + units > std::numeric_limits<i16>::max()) {
+        // Mended: a kind whose count would pass its top takes no conversion, and nothing
+        // is paid; the count used to stop at its top while the jewels given were still
+        // taken, and the loss was reported as a success. Its caption routes no
+        // double-click (a "Fail" with a line would reach the Fail Safe loads).
+        d.caption = "Not Converted";
+        d.header = " Shit!";
+        d.lines.push_back(" You cannot hold " + Str(units) + " more " + g.JewelNames(to) + " ...");
         g.ShowDlg();
         return;
     }

@@ -148,6 +148,41 @@ TEST_F(Convert, RatesAndTheFail) {
     }
 }
 
+// The count of a kind tops out at 32767: a conversion the kind wanted cannot take whole
+// is refused before anything is paid, never reported as done with the jewels lost.
+TEST_F(Convert, AKindAtItsTopTakesNoConversion) {
+    struct Case {
+        int held, units;
+        bool done;
+    } cases[] = {
+        {5, 1, true}, {32766, 1, true}, {32763, 4, true}, {32767, 1, false}, {32766, 2, false}, {32765, 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Str(c.held) + " GEMS and " + Str(c.units) + " more");
+        Reset();
+        Alchemy(false);
+        Hold({12, 0, 0, 0, 0, 0, 0, 0});
+        g.JewelCount(Gems) = static_cast<i16>(c.held);
+        g.ConvertFrom = Coins;
+        g.ConvertTo = Gems;
+        ConvertAmount(g, " " + Str(c.units));
+        const ListDialogModel& d = Only();
+        if (c.done) {
+            EXPECT_EQ(d.caption, "Success");
+            EXPECT_EQ(d.lines,
+                      Lines{" You have converted " + Str(3 * c.units) + " COINS to " + Str(c.units) + " GEMS"});
+            EXPECT_EQ(g.JewelCount(Coins), 12 - 3 * c.units);
+            EXPECT_EQ(g.JewelCount(Gems), c.held + c.units);
+        } else {
+            EXPECT_EQ(d.caption, "Not Converted");
+            EXPECT_EQ(d.header, " Shit!");
+            EXPECT_EQ(d.lines, Lines{" You cannot hold " + Str(c.units) + " more GEMS ..."});
+            EXPECT_EQ(g.JewelCount(Coins), 12);
+            EXPECT_EQ(g.JewelCount(Gems), c.held);
+        }
+    }
+}
+
 TEST_F(Convert, LinesThatNameNoKindOrAmountConvertNothing) {
     Alchemy(true);
     Hold({20, 20, 20, 20, 20, 20, 20, 20});
