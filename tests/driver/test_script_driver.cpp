@@ -2,6 +2,7 @@
 // the script with the line named, and a comment is never read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -116,6 +117,42 @@ TEST(ScriptDriver, TheAboutBoxTakesItsOwnAnswer) {
                          about + "  answered button \"OK\"\n"),
               std::string::npos)
         << p.out;
+}
+
+// The game folder and the current directory are written GAME and HERE only where the
+// whole path stands: a folder whose name merely begins with theirs is another folder.
+TEST(ScriptDriver, WritesOnlyWholePathsAsGameAndHere) {
+    TempFolder base("zorv-driver-paths");
+    const std::string x = (base.path() / "X").string();
+    const std::string here = (base.path() / "H").string();
+    std::filesystem::create_directories(x);
+    std::filesystem::create_directories(here);
+    // The current directory of the test's own, so that neither path holds the other.
+    struct Within {
+        std::filesystem::path before = std::filesystem::current_path();
+        explicit Within(const std::string& dir) { std::filesystem::current_path(dir); }
+        ~Within() { std::filesystem::current_path(before); }
+    } within(here);
+    ScriptDriver driver(x, 1u);
+    struct Case {
+        std::string text, printed;
+    } cases[] = {
+        {x, "GAME"},
+        {x + "/file", "GAME/file"},
+        {"\"" + x + "\" " + x + " " + here + "/f", "\"GAME\" GAME HERE/f"},
+        {x + "-cwd/file", x + "-cwd/file"},
+        {x + "_1 " + x + "2 " + x + ".bak " + x + "Y", x + "_1 " + x + "2 " + x + ".bak " + x + "Y"},
+        {x + "-cwd/file and " + x + "/file", x + "-cwd/file and GAME/file"},
+        {here + "-cwd/file", here + "-cwd/file"},
+        {"/elsewhere" + x + "/file", "/elsewhere" + x + "/file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        driver.ui().startedPrograms.push_back(c.text);
+        std::ostringstream out;
+        driver.Execute("print programs", out);
+        EXPECT_EQ(out.str(), "program " + Quote(c.printed) + "\n");
+    }
 }
 
 }  // namespace

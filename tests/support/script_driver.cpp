@@ -1,5 +1,6 @@
 #include "support/script_driver.h"
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -272,14 +273,36 @@ void ScriptDriver::MakeFile(const std::string& name, const std::string& text) {
         path, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(game_->Now())), ec);
 }
 
+// A character that may stand inside a file or folder name next to another: a path
+// written against one of these is a longer name, not the path itself.
+static bool ContinuesAName(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || c == '-' || c == '_' || c == '.' || c == '~' || u >= 0x80;
+}
+
+// Writes `name` for every whole `path` in the text: one that no name character joins
+// on either side, so a sibling folder whose name merely begins with the path's last
+// name ("...game-cwd" beside "...game") keeps its own.
+static void ReplaceWholePath(std::string& text, std::string path, const std::string& name) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    if (path.size() < 2) return;
+    for (std::size_t at = 0; (at = text.find(path, at)) != std::string::npos;) {
+        const std::size_t end = at + path.size();
+        const bool whole =
+            (at == 0 || !ContinuesAName(text[at - 1])) && (end == text.size() || !ContinuesAName(text[end]));
+        if (whole) {
+            text.replace(at, path.size(), name);
+            at += name.size();
+        } else {
+            ++at;
+        }
+    }
+}
+
 std::string ScriptDriver::InGameFolder(std::string text) const {
     std::error_code ec;
-    const std::string folder = std::filesystem::absolute(game_->gameFolder, ec).string();
-    const std::string here = std::filesystem::current_path(ec).string();
-    for (const auto& [path, name] : {std::pair{folder, "GAME"}, std::pair{here, "HERE"}}) {
-        if (path.size() < 2) continue;
-        for (std::size_t at; (at = text.find(path)) != std::string::npos;) text.replace(at, path.size(), name);
-    }
+    ReplaceWholePath(text, std::filesystem::absolute(game_->gameFolder, ec).string(), "GAME");
+    ReplaceWholePath(text, std::filesystem::current_path(ec).string(), "HERE");
     return text;
 }
 
