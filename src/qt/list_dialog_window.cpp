@@ -144,8 +144,10 @@ void ListDialogWindow::report(DialogAction action, int line) {
 }
 
 void ListDialogWindow::place(QWidget* parent) {
-    // A place the game gave (in twips from the screen's corner) is kept; an axis it
-    // left at zero is centred over the main window.
+    // Mended: the places the game gives were made for a main window standing at the
+    // screen's corner, and measured from the screen's corner they put every page far
+    // from a main window in the middle of a large screen. A place is measured from the
+    // main window's corner; an axis the game left at zero is centred over the window.
     QRect around;
     if (parent)
         around = parent->window()->frameGeometry();
@@ -154,8 +156,8 @@ void ListDialogWindow::place(QWidget* parent) {
     const QSize size = frameGeometry().size().expandedTo(this->size());
     int x = around.center().x() - size.width() / 2;
     int y = around.center().y() - size.height() / 2;
-    if (model_.left != 0) x = model_.left / tpp_;
-    if (model_.top != 0) y = model_.top / tpp_;
+    if (model_.left != 0) x = around.left() + model_.left / tpp_;
+    if (model_.top != 0) y = around.top() + model_.top / tpp_;
     // Whatever the place, the whole dialog is on the screen.
     if (QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QRect work = s->availableGeometry();

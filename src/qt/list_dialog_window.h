@@ -28,10 +28,11 @@ public:
 
     // Escape and the close box both arrive here: to the game they are Cancel.
     void reject() override;
+    // Moves the dialog to the place the game gave, beside the main window `parent`.
+    void place(QWidget* parent);
 
 private:
     void report(DialogAction action, int line);
-    void place(QWidget* parent);
 
     ListDialogModel& model_;
     int tpp_;

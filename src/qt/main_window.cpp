@@ -238,16 +238,26 @@ void MainWindow::sync() {
     // Mended: the window is laid out for a screen 1152 pixels wide, and on a narrower
     // one it ran past the screen's edge (at 1024 the message window was cut off). A
     // control that would pass the edge is drawn narrower to end at it: the message
-    // window wraps its lines, the mini map is drawn smaller, a label keeps its text.
-    // The map box and the compass, which take clicks by the pixel, stand at the left
-    // and are never narrowed (least 0).
-    const int limit = workArea().width() - (frameGeometry().width() - geometry().width()) - kMargin;
+    // window wraps its lines, the mini map is drawn smaller. The map box and the
+    // compass, which take clicks by the pixel, stand at the left and are never
+    // narrowed (least 0).
+    // Mended: the same holds for the screen's height. Under a title bar a 768-pixel
+    // screen has less room than the layout's height, and the window grew scroll bars
+    // of its own with the newest message line below its edge: the message window and
+    // the mini map are drawn shorter, a line under the map box no higher than its
+    // text, and the margin below goes.
+    const QRect work = workArea();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const int limit = work.width() - frame.width() - kMargin;
+    const int room = work.height() - frame.height() - menuBar()->sizeHint().height();
+    const int limitY = room - kMargin;
     int right = 0, bottom = 0;
-    auto placeWidget = [&](QWidget* w, const Control& c, int least) {
+    auto placeWidget = [&](QWidget* w, const Control& c, QSize least) {
         const int left = px(c.left), top = px(c.top);
         int width = std::max(1, px(c.width));
-        const int height = std::max(1, px(c.height));
-        if (least > 0 && left + width > limit) width = std::max(least, limit - left);
+        int height = std::max(1, px(c.height));
+        if (least.width() > 0 && left + width > limit) width = std::max(least.width(), limit - left);
+        if (least.height() > 0 && top + height > limitY) height = std::max(least.height(), limitY - top);
         w->setGeometry(left, top, width, height);
         w->setVisible(c.visible);
         if (c.visible) {
@@ -255,6 +265,11 @@ void MainWindow::sync() {
             bottom = std::max(bottom, top + height);
         }
     };
+    // Mended: a status label that grows with its caption (the player's name) grew
+    // the window with it: a name of 300 characters stretched the window across the
+    // screen. A label grows only within the width the other controls give the
+    // window, and a longer caption is cut at its edge.
+    std::vector<std::pair<QLabel*, Control>> growing;
     for (auto& [name, label] : labels_) {
         const Control* c = form.find(name);
         if (!c) {
@@ -267,24 +282,25 @@ void MainWindow::sync() {
         pal.setColor(QPalette::Window, ToQColor(c->back));
         label->setPalette(pal);
         label->setFont(GameFont(c->fontSize, c->bold));
-        Control shown = *c;
-        const int text = label->sizeHint().width() + 2;
-        if (c->autoSize) {
-            // A label that grows with its caption, as the designer set it.
-            shown.width = std::max(c->width, text * twips_);
-        }
-        placeWidget(label, shown, text);
+        const QSize text = label->sizeHint() + QSize(2, 0);
+        placeWidget(label, *c, text);
+        if (c->autoSize && label->width() < text.width()) growing.emplace_back(label, *c);
     }
     for (auto& [name, box] : boxes_) {
         const Control* c = form.find(name);
         if (!c) continue;
-        placeWidget(box, *c, name == "OverallMap" ? kLeastPanel : 0);
+        placeWidget(box, *c, name == "OverallMap" ? QSize(kLeastPanel, kLeastPanel) : QSize());
         QtCanvas& cv = *canvases_[name];
         // The map box draws in pixels on a picture the size of the box.
         if (name == "Level") cv.resize(std::max(600, box->width()), std::max(500, box->height()));
         if (cv.dirty) box->update();
     }
-    if (const Control* c = form.find("Rtb1")) placeWidget(messages_, *c, kLeastPanel);
+    if (const Control* c = form.find("Rtb1")) placeWidget(messages_, *c, QSize(kLeastPanel, kLeastPanel));
+    const int edge = std::min(right, limit);
+    for (auto& [label, c] : growing) {
+        const int width = std::max(label->width(), std::min(label->sizeHint().width() + 2, edge - label->x()));
+        label->resize(width, label->height());
+    }
     messages_->sync(form.messages);
     if (const Control* c = form.find("frmZorv"); c && !c->caption.empty())
         setWindowTitle(QString::fromStdString(c->caption));
@@ -296,7 +312,7 @@ void MainWindow::sync() {
             action->setChecked(c->checked);
         }
     }
-    area_->resize(right + kMargin, bottom + kMargin);
+    area_->resize(right + kMargin, std::min(bottom + kMargin, std::max(bottom, room)));
     // The window follows its content when the content grows or shrinks (a change of
     // layout, the mini map shown).
     if (isVisible() && area_->size() != fitted_) fitToContent();

@@ -57,4 +57,11 @@ void MessageView::sync(const std::vector<MessageLine>& lines) {
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
+void MessageView::resizeEvent(QResizeEvent* e) {
+    QScrollBar* bar = verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    QTextEdit::resizeEvent(e);
+    if (atEnd) bar->setValue(bar->maximum());
+}
+
 }  // namespace zorv

@@ -19,6 +19,10 @@ public:
     void sync(const std::vector<MessageLine>& lines);
     std::size_t shownLines() const { return shown_; }
 
+protected:
+    // Drawn shorter or longer, the window keeps the newest line in sight if it showed it.
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     std::size_t shown_ = 0;
 };

@@ -1,5 +1,6 @@
-// Qt tests run without a display, on two offscreen screens: 1024 by 768 (the primary)
-// and 1280 by 1024 beside it. Every test works in a temporary folder of its own; the
+// Qt tests run without a display, on three offscreen screens: 1024 by 768 (the
+// primary), 1280 by 1024 beside it, and 1024 by 738, what a 1024 by 768 screen leaves a
+// window under a title bar of 30 pixels. Every test works in a temporary folder of its own; the
 // run checks that none was left behind.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     const fs::path config = temp.parent_path() / (temp.filename().string() + ".screens.json");
     std::ofstream(config) << R"({"windowFrameMargins": false, "screens": [
         {"name": "Screen1024", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "Screen1280", "x": 1024, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+        {"name": "Screen1280", "x": 1024, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "Screen1024Titled", "x": 2304, "y": 0, "width": 1024, "height": 738, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
     ]})";
     const std::string platform = "offscreen:configfile=" + config.string();
     setenv("QT_QPA_PLATFORM", platform.c_str(), 1);

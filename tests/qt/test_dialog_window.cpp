@@ -165,6 +165,34 @@ TEST(ListDialogWindow, GrowsToShowItsLongestLineWhole) {
     EXPECT_GT(wide.width(), 900);
 }
 
+// A place the game gives is measured from the main window's corner, wherever that
+// window stands; a place that would leave the screen is drawn back onto it.
+TEST(ListDialogWindow, OpensWhereTheGamePlacesItBesideTheMainWindow) {
+    QScreen* wide = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == "Screen1280") wide = s;
+    ASSERT_TRUE(wide);
+    const QRect work = wide->availableGeometry();
+    QWidget main;
+    main.setScreen(wide);
+    main.setGeometry(work.left() + 300, work.top() + 200, 700, 600);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const QPoint corner = main.frameGeometry().topLeft();
+
+    ListDialogModel m = HintDialog({" Ouch!!!"});  // 500 twips from the left and the top
+    ListDialogWindow w(m, &main);
+    w.place(&main);
+    EXPECT_EQ(w.frameGeometry().topLeft(), corner + QPoint(500 / 15, 500 / 15));
+
+    // Far to the right of a window near the screen's right edge: kept on the screen.
+    main.move(work.right() - 400, work.top() + 10);
+    ListDialogModel far = HintDialog({" Ouch!!!"});
+    ListDialogWindow farWindow(far, &main);
+    farWindow.place(&main);
+    EXPECT_TRUE(work.contains(farWindow.frameGeometry()));
+}
+
 TEST(ListDialogWindow, ReportsEveryWayOfLeaving) {
     struct Case {
         const char* what;

@@ -2,6 +2,7 @@
 // fits its screen, and lets go of the mouse when another window takes it.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -10,6 +11,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QTimer>
 #include <filesystem>
 #include <sstream>
@@ -201,6 +204,51 @@ TEST(MainWindow, FitsA1280ScreenWholeAndFollowsALayoutChange) {
     s.window().sync();
     EXPECT_LT(s.window().contentSize().height(), at1280.height());
     ExpectWholeOnItsScreen(s);
+}
+
+// Under a title bar a 768-pixel screen is shorter than the layout: the window still
+// fits without scroll bars of its own, and the newest message line is in sight.
+TEST(MainWindow, FitsA1024ScreenUnderATitleBarWithTheNewestLineInSight) {
+    ShownGame s("Screen1024Titled");
+    EXPECT_EQ(s.game.LayoutWidth, 1024);
+    for (int i = 0; i < 60; ++i) s.game.RunEvent([&] { SPrompt(s.game, "line " + std::to_string(i)); });
+    // Every display line under the map box shown too.
+    for (const char* name :
+         {"Label9", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label17", "Label18"})
+        s.game.form[name].visible = true;
+    s.window().sync();
+    ExpectWholeOnItsScreen(s);
+    auto* log = s.window().findChild<QTextEdit*>("Rtb1");
+    ASSERT_TRUE(log);
+    const QTextBlock last = log->document()->lastBlock();
+    EXPECT_EQ(last.text().toStdString(), " ~  line 59");
+    const QRectF at = log->document()->documentLayout()->blockBoundingRect(last);
+    const int shownFrom = log->verticalScrollBar()->value();
+    EXPECT_LE(at.bottom() - shownFrom, log->viewport()->height()) << "the newest line is below the window's edge";
+    for (const char* name : {"Label1", "Label18"}) {
+        auto* label = s.window().findChild<QLabel*>(name);
+        ASSERT_TRUE(label);
+        EXPECT_GE(label->height(), label->fontMetrics().height()) << name << " cuts its text";
+    }
+}
+
+// A status label grows with its caption only within the window: the window's size
+// does not depend on the player's name.
+TEST(MainWindow, ALongNameLeavesTheWindowsSizeAlone) {
+    for (const char* screen : {"Screen1280", "Screen1024"}) {
+        ShownGame s(screen);
+        auto* name = s.window().findChild<QLabel*>("Label5");
+        ASSERT_TRUE(name);
+        s.game.form["Label5"].caption = " Ann ";
+        s.window().sync();
+        const QSize window = s.window().size();
+        EXPECT_GE(name->width(), name->sizeHint().width()) << "an ordinary name shows whole";
+        s.game.form["Label5"].caption = " " + std::string(300, 'W') + " ";
+        s.window().sync();
+        EXPECT_EQ(s.window().size(), window) << screen;
+        EXPECT_LE(name->geometry().right(), s.window().contentSize().width()) << screen;
+        ExpectWholeOnItsScreen(s);
+    }
 }
 
 // A change of the display settings reaches the game only from the screen the window
