@@ -35,6 +35,7 @@ struct ListDialogModel {
     Rgb listBack = 0xFFFFFF;
     int listFontSize = 8;
     bool listBold = false;
+    bool listFixedPitch = false;  // a page drawn in characters (the logo) lines up its rows
     DialogButton ok{"OK", true, 4680, 120, 1215, 375};
     DialogButton cancel{"Cancel", false, 4680, 720, 1212, 372};
     DialogButton chipHelp{"Chip Help", false, 6000, 120, 1215, 375};

@@ -21,18 +21,17 @@ const char* const kHallHeader[] = {
     "",
 };
 
-// The game's name in large letters, drawn in dots: a dot is as wide as a blank in the
-// fonts the dialog uses, so the rows line up though the list's font is not of fixed
-// width (any other mark would shift its row against the blanks).
+// The game's name in large letters. The page shows it in a font of fixed pitch, so
+// the rows line up whatever font the desktop has.
 const char* const kLogo[] = {
-    "  ..............      ..........      ............      ..          ..          ..          ..          ..    ..          ..    ..............",
-    "            ..      ..          ..    ..          ..    ..          ..        ..  ..        ....        ..    ....        ..    ..",
-    "          ..        ..          ..    ..          ..    ..          ..      ..      ..      ..  ..      ..    ..  ..      ..    ..",
-    "        ..          ..          ..    ............      ..          ..    ..          ..    ..    ..    ..    ..    ..    ..    ..........",
-    "      ..            ..          ..    ..      ..          ..      ..      ..............    ..      ..  ..    ..      ..  ..    ..",
-    "    ..              ..          ..    ..        ..        ..      ..      ..          ..    ..        ....    ..        ....    ..",
-    "  ..                ..          ..    ..          ..        ..  ..        ..          ..    ..          ..    ..          ..    ..",
-    "  ..............      ..........      ..          ..          ..          ..          ..    ..          ..    ..          ..    ..............",
+    "  #########    #####    ########   ##     ##     ###     ##     ##  ##     ##  #########",
+    "        ##    ##   ##   ##     ##  ##     ##    ## ##    ###    ##  ###    ##  ##",
+    "       ##    ##     ##  ##     ##  ##     ##   ##   ##   ####   ##  ####   ##  ##",
+    "      ##     ##     ##  ########    ##   ##   ##     ##  ## ##  ##  ## ##  ##  #######",
+    "     ##      ##     ##  ##  ##      ##   ##   #########  ##  ## ##  ##  ## ##  ##",
+    "    ##       ##     ##  ##   ##      ## ##    ##     ##  ##   ####  ##   ####  ##",
+    "   ##         ##   ##   ##    ##     ## ##    ##     ##  ##    ###  ##    ###  ##",
+    "  #########    #####    ##     ##     ###     ##     ##  ##     ##  ##     ##  #########",
 };
 // clang-format on
 
@@ -75,6 +74,7 @@ void mnuStatLogo_Click(Game& g) {
     d.caption = "Logo";
     d.header = Salute(g);
     PlaceBanner(d);
+    d.listFixedPitch = true;
     d.lines.emplace_back("");
     for (const char* line : kLogo) d.lines.emplace_back(line);
     g.ShowDlg();

@@ -59,7 +59,14 @@ ListDialogWindow::ListDialogWindow(ListDialogModel& model, QWidget* parent, int 
 
     list_ = new QListWidget(this);
     list_->setGeometry(px(model_.listLeft), px(model_.listTop), px(model_.listWidth), px(model_.listHeight));
-    list_->setFont(SansFont(model_.listFontSize, model_.listBold));
+    QFont listFont = SansFont(model_.listFontSize, model_.listBold);
+    if (model_.listFixedPitch) {
+        listFont.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                              QStringLiteral("Courier New"), QStringLiteral("Monospace")});
+        listFont.setStyleHint(QFont::Monospace);
+        listFont.setFixedPitch(true);
+    }
+    list_->setFont(listFont);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
     QPalette pal = list_->palette();

@@ -216,7 +216,7 @@ TEST_F(Spells, EveryRefusalComesBeforeTheRollAndChangesNothing) {
 }
 
 TEST_F(Spells, ALineThatNamesNoSpellIsAProblem) {
-    for (const std::string line :
+    for (const std::string& line :
          {std::string(" You have no 401 chips, use the Help 401xtcy pull-down menu for more information."),
           std::string(""), std::string(">>>>>> You have 500 souls to spend."), std::string(" 401xtcy - Occultism 1")}) {
         SCOPED_TRACE(line);

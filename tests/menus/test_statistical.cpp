@@ -1,4 +1,5 @@
 // The Statistical menu: the halls of fame with their drawn colours, and the logo.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,11 +84,24 @@ TEST_F(Statistical, LogoSalutesEvenANamelessPlayer) {
     EXPECT_EQ(d.header, ",  You're the Best!");
     ASSERT_EQ(d.lines.size(), 9u);
     EXPECT_EQ(d.lines[0], "");
-    // Dots and blanks alone, which are of one width: the rows line up in any font.
+    // Eight rows of one mark and blanks, shown in a font of fixed pitch: the marks of a
+    // column stand one above the other, and blank columns part eight letters.
+    EXPECT_TRUE(d.listFixedPitch);
+    std::size_t widest = 0;
     for (std::size_t i = 1; i < d.lines.size(); ++i) {
-        EXPECT_NE(d.lines[i].find('.'), std::string::npos) << i;
-        EXPECT_EQ(d.lines[i].find_first_not_of(". "), std::string::npos) << i;
+        EXPECT_EQ(d.lines[i].find_first_not_of("# "), std::string::npos) << i;
+        widest = std::max(widest, d.lines[i].size());
     }
+    int letters = 0;
+    bool inLetter = false;
+    for (std::size_t col = 0; col < widest; ++col) {
+        bool marked = false;
+        for (std::size_t i = 1; i < d.lines.size(); ++i)
+            marked = marked || (col < d.lines[i].size() && d.lines[i][col] == '#');
+        if (marked && !inLetter) ++letters;
+        inLetter = marked;
+    }
+    EXPECT_EQ(letters, 8) << "ZORVANNE";
     EXPECT_FALSE(d.styled);
     ExpectBannerPlace(d);
 }

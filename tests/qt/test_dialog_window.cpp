@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -191,6 +192,18 @@ TEST(ListDialogWindow, OpensWhereTheGamePlacesItBesideTheMainWindow) {
     ListDialogWindow farWindow(far, &main);
     farWindow.place(&main);
     EXPECT_TRUE(work.contains(farWindow.frameGeometry()));
+}
+
+// A page drawn in characters is shown in a font of fixed pitch, so its rows line up.
+TEST(ListDialogWindow, APageDrawnInCharactersLinesUpItsRows) {
+    ListDialogModel m;
+    m.lines = {"#  #", "####"};
+    m.listFixedPitch = true;
+    ListDialogWindow w(m);
+    const QFontMetrics metrics(w.list()->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("#  #")), metrics.horizontalAdvance(QStringLiteral("####")));
+    ListDialogModel plain;
+    EXPECT_FALSE(QFontInfo(ListDialogWindow(plain).list()->font()).fixedPitch());
 }
 
 TEST(ListDialogWindow, ReportsEveryWayOfLeaving) {
