@@ -666,9 +666,12 @@ QImage MakeCompass() {
              0.7);
         p.restore();
     }
+    // The hints send a new player to "the yellow 'Speak' button" and "the yellow
+    // 'Take' button next to the compass": those two are yellow like the swords.
+    const QColor yellow = Hex(0xf0c020);
     // Speak with VIPs (left) and activate the computer (right): a speech bubble.
     {
-        QRectF b = button(5, 1, Hex(0x4a8a70));
+        QRectF b = button(5, 1, yellow);
         glyph(b);
         QPainterPath bub;
         bub.addRoundedRect(QRectF(2, 3, 16, 10.5), 4, 4);
@@ -683,7 +686,7 @@ QImage MakeCompass() {
     }
     // Take (left) and activate hardware (right): a hand closing on a gear.
     {
-        QRectF b = button(4, 2, Hex(0x9a70c0));
+        QRectF b = button(4, 2, yellow);
         glyph(b);
         QPainterPath gear;
         for (int i = 0; i < 16; ++i) {

@@ -196,6 +196,30 @@ TEST(Art, CompassButtonsAreDistinct) {
         for (size_t j = i + 1; j < buttons.size(); ++j) EXPECT_NE(buttons[i], buttons[j]) << i << " " << j;
 }
 
+// The hints speak of the yellow 'Take' and 'Speak' buttons and the 'Swords': those
+// three are yellow, and no other button is.
+TEST(Art, TheButtonsTheHintsCallYellowAreYellow) {
+    const QImage& compass = art::Picture("Compass4");
+    auto yellow = [&](int row, int col) {
+        // The mean colour of the button's rim, outside its glyph.
+        long r = 0, g = 0, b = 0, n = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                if (x > 2 && x < 29 && y > 2 && y < 29) continue;
+                const QColor c = compass.pixelColor(33 * col + x, 33 * row + y);
+                r += c.red(), g += c.green(), b += c.blue(), ++n;
+            }
+        const QColor mean(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
+        return mean.hsvHue() >= 40 && mean.hsvHue() <= 60 && mean.hsvSaturation() > 180 && mean.value() > 160;
+    };
+    const std::pair<int, int> named[] = {{2, 4} /* Take */, {1, 5} /* Speak */, {1, 1} /* Swords */};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 6; ++col) {
+            const bool isNamed = std::find(std::begin(named), std::end(named), std::pair{row, col}) != std::end(named);
+            EXPECT_EQ(yellow(row, col), isNamed) << "row " << row << ", column " << col;
+        }
+}
+
 // Tiles are copied opaquely over the backgrounds, so the plain floor (tile 1) must be
 // exactly what the rooms show, and the sprites must stand on that floor.
 TEST(Art, FloorTilesBlendIntoTheBackgrounds) {
