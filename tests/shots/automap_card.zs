@@ -4,7 +4,6 @@
 login "Ann" ""
 start
 set ItemLoc(42) 99
-set ZoomView 0
 set CurrentFloor 3
 set HeroRow 1
 set HeroCol 3
@@ -32,3 +31,7 @@ set MapGrid(4,12,17) 5
 set MapGrid(4,11,13) 130
 set MapGrid(4,16,7) 69
 set MapGrid(4,12,16) 1018
+# The floor map, with the floor label showing where he is (zoning as after a map card
+# puts the floor back on the status labels).
+set Zoning -1
+key Z

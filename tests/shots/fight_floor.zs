@@ -12,7 +12,6 @@ set HeroRow 1
 set HeroCol 3
 set HeroX 340
 set HeroY 140
-key Z
 # He has been all over the floor before.
 set Exits(3,0,0,0) 1
 set Exits(3,0,1,0) 1
@@ -52,6 +51,9 @@ set Flags(189) 30000
 set Flags(194) 30000
 set Flags(195) 30000
 set Flags(196) 30000
+# Zoning as after a map card puts the floor back on the status labels.
+set Zoning -1
+key Z
 set EntityFloor(1,2) 3
 set EntityRow(1,2) 2
 set EntityCol(1,2) 3

@@ -51,6 +51,11 @@ set Flags(189) 30000
 set Flags(194) 30000
 set Flags(195) 30000
 set Flags(196) 30000
+# Zoning as after a map card puts the floor back on the status labels; the second
+# Z returns to the zoom view.
+set Zoning -1
+key Z
+key Z
 set EntityFloor(1,2) 3
 set EntityRow(1,2) 2
 set EntityCol(1,2) 3

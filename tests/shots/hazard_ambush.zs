@@ -20,5 +20,7 @@ set Exits(17,1,2,0) 1
 set Exits(17,2,2,0) 1
 set Exits(17,2,1,0) 1
 set Exits(17,1,1,0) 1
-# The floor label and the message window show where he is.
+# The floor label and the message window show where he is (zoning as after a map
+# card puts the floor back on the status labels).
+set Zoning -1
 key Z

@@ -3,7 +3,6 @@
 # presses Down in the window: the crow is painted over his new room as it speaks.
 login "Ann" ""
 start
-key Z
 set Flags(17) 5
 set Flags(210) 1
 set CurrentFloor 8
@@ -20,3 +19,7 @@ set CrowRow(0) 2
 set CrowCol(0) 3
 set ItemLoc(2) 99
 set ItemLoc(8) 99
+# The floor label and the message window show where he is (zoning as after a map
+# card puts the floor back on the status labels).
+set Zoning -1
+key Z

@@ -3,7 +3,6 @@
 # Right in the window: the trap's alert comes up over the dose.
 login "Ann" ""
 start
-key Z
 set Flags(17) 5
 set CurrentFloor 22
 set HeroRow 0
@@ -13,3 +12,7 @@ set HeroY 40
 set Exits(22,0,3,0) 1
 set Exits(22,1,3,0) 1
 set Stamina(11) 30
+# The floor label and the message window show where he is (zoning as after a map
+# card puts the floor back on the status labels).
+set Zoning -1
+key Z
