@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <vector>
 
 #include "app/commands.h"
 #include "core/game.h"
@@ -66,7 +67,7 @@ MainWindow::MainWindow() {
     messages_->setFocusPolicy(Qt::NoFocus);
     for (auto* w : area_->findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
     // The menu bar takes the keyboard only while the player walks its menus by keys;
-    // see eventFilter.
+    // see menuBarFilter.
     menuBar()->installEventFilter(this);
 }
 
@@ -269,7 +270,7 @@ void MainWindow::sync() {
     // the window with it: a name of 300 characters stretched the window across the
     // screen. A label grows only within the width the other controls give the
     // window, and a longer caption is cut at its edge.
-    std::vector<std::pair<QLabel*, Control>> growing;
+    std::vector<QLabel*> growing;
     for (auto& [name, label] : labels_) {
         const Control* c = form.find(name);
         if (!c) {
@@ -284,7 +285,7 @@ void MainWindow::sync() {
         label->setFont(GameFont(c->fontSize, c->bold));
         const QSize text = label->sizeHint() + QSize(2, 0);
         placeWidget(label, *c, text);
-        if (c->autoSize && label->width() < text.width()) growing.emplace_back(label, *c);
+        if (c->autoSize && label->width() < text.width()) growing.push_back(label);
     }
     for (auto& [name, box] : boxes_) {
         const Control* c = form.find(name);
@@ -297,7 +298,7 @@ void MainWindow::sync() {
     }
     if (const Control* c = form.find("Rtb1")) placeWidget(messages_, *c, QSize(kLeastPanel, kLeastPanel));
     const int edge = std::min(right, limit);
-    for (auto& [label, c] : growing) {
+    for (QLabel* label : growing) {
         const int width = std::max(label->width(), std::min(label->sizeHint().width() + 2, edge - label->x()));
         label->resize(width, label->height());
     }

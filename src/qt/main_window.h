@@ -45,10 +45,10 @@ protected:
     // answer their double-clicks.
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    // The menu bar's keys and focus: true when the event was the game's.
-    bool menuBarFilter(QEvent* e);
 
 private:
+    // The menu bar's keys and focus: true when the event was the game's.
+    bool menuBarFilter(QEvent* e);
     void buildMenus();
     void buildControls();
     // Runs one event of the game and shows its result.
