@@ -17,6 +17,10 @@ namespace {
 
 bool InTheCaves(const Game& g) { return g.CurrentFloor == 10 || g.CurrentFloor == 28 || g.CurrentFloor == 40; }
 
+// Whether an automap card shows another floor's map in the map box (until the next step
+// or zoning): the hero's pictures belong in a room of his own floor, not of that one.
+bool OtherFloorShown(const Game& g) { return CardFloorShown(g) && g.MapCardFloor != g.CurrentFloor; }
+
 // The hero's picture point: his square of the road map in a pit world, else his room's
 // marker on the floor map.
 int HeroPointX(const Game& g) { return InPitWorld(g) ? pit::SectionX(g.Flags(fl::HeroRoadCol), 40) : g.HeroX; }
@@ -34,6 +38,8 @@ void StrikePose(Game& g) {
     Canvas& level = g.ui.canvas("Level");
     const bool second = g.StrikeFrame == 1;
     g.StrikeFrame = second ? 0 : 1;
+    // Mended: the pose is not painted over another floor's map that a card shows.
+    if (OtherFloorShown(g)) return;
     if (g.ZoomView == 1)
         level.drawCell("CharClip1", g.Flags(fl::CharacterSprite) + (second ? 2 : 3), g.ZoomHeroX, g.ZoomHeroY);
     else
@@ -59,6 +65,9 @@ void FightMarker(Game& g, int t, bool heroFirst) {
         g.FightBlink = g.FightBlink == 0 ? 1 : 0;
         cell = g.FightBlink == 1 ? tile::Entity : tile::Demon;
     }
+    // Mended: the blink turns, but the marker is not painted over another floor's map
+    // that a card shows, where it stood in a room of the wrong floor.
+    if (OtherFloorShown(g)) return;
     PaintTile(level, cell, g.HeroX, g.HeroY + grid::CellPixels);
 }
 
@@ -149,7 +158,9 @@ void AUTOKILL_T_Timer(Game& g) { ActivateBoS(g, 1); }
 
 void SLASH_T_Timer(Game& g) {
     const int frame = g.SlashFrame;
-    if (frame >= 0 && frame <= 2) {
+    // Mended: the slash turns on while a card shows another floor, but paints nothing
+    // over that floor's map; it used to go on painting there at every tick.
+    if (frame >= 0 && frame <= 2 && !OtherFloorShown(g)) {
         Canvas& level = g.ui.canvas("Level");
         if (g.ZoomView == 1) {
             level.drawCell("CharClip1", g.Flags(fl::CharacterSprite) + 2 + frame, g.ZoomHeroX, g.ZoomHeroY);

@@ -12,6 +12,8 @@ namespace zorv {
 
 namespace {
 
+constexpr int OwnPlaceShown = 9999;  // MapCardFloor while the map shows the hero's own place
+
 constexpr int RowStep[11] = {0, -1, -1, -1, 0, 1, 1, 1, 0, 0, 0};
 constexpr int ColStep[11] = {0, -1, 0, 1, 1, 1, 0, -1, -1, 0, 0};
 
@@ -69,6 +71,15 @@ bool RoadMapCarried(const Game& g, bool crystal, int road) {
     return Carried(g, pit::SulphurCard[road]);
 }
 
+// The section of the hero's own road, drawn afresh; the road drawn is his.
+void DrawOwnSection(Game& g, bool crystal) {
+    g.Flags(fl::DrawnRoad) = g.Flags(fl::PitRoad);
+    if (crystal)
+        ReDrawCrystalPlatform(g);
+    else
+        ReDrawSulphurPit(g);
+}
+
 }  // namespace
 
 void SulphurMove(Game& g) {
@@ -86,6 +97,17 @@ void SulphurMove(Game& g) {
     if (!pit::IsWorldFloor(g.CurrentFloor) || !pit::IsRoadSquare(toRow, toCol)) {
         SulphurBlock(g);
         return;
+    }
+
+    // Mended: a step ends an automap card's view, as a tower step does. While a card's
+    // view may be up (a floor, another road or the other world: MapCardFloor is back at
+    // 9999 only once the hero's own place is shown), his own section is drawn afresh
+    // first and the trail and his marker go onto it; they used to be painted over the
+    // card's map, where they stayed until the road changed or the player zoned. The
+    // first step in from a gateway finds the road already drawn by the gateway.
+    if (g.MapCardFloor != OwnPlaceShown) {
+        if (InPitWorld(g)) DrawOwnSection(g, crystal);
+        g.MapCardFloor = OwnPlaceShown;
     }
 
     Canvas& level = g.ui.canvas("Level");
@@ -134,13 +156,7 @@ void SulphurMove(Game& g) {
 
     Prompt(g, warp ? 1 : 0);
 
-    if (g.Flags(fl::PitRoad) != g.Flags(fl::DrawnRoad)) {
-        g.Flags(fl::DrawnRoad) = g.Flags(fl::PitRoad);
-        if (crystal)
-            ReDrawCrystalPlatform(g);
-        else
-            ReDrawSulphurPit(g);
-    }
+    if (g.Flags(fl::PitRoad) != g.Flags(fl::DrawnRoad)) DrawOwnSection(g, crystal);
 
     const int x = pit::SectionX(place.col), y = pit::SectionY(place.row);
     if (crystal) {

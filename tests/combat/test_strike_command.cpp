@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "chips/chips.h"
 #include "combat/combat_world.h"
 
 namespace zorv::test {
@@ -283,6 +284,56 @@ TEST(Attack, FightMarkers) {
         w.Run([&] { AttackEntity(w.g, 3); });
         w.g.TimerTick("STRIKE_T");
         EXPECT_EQ(w.PaintedAt(w.g.ZoomHeroX, w.g.ZoomHeroY + 32), "ZoomEntity " + std::to_string(frame));
+    }
+}
+
+// While an Up card shows the floor above, a strike by hand (its pose and fight marker)
+// and automatic combat (its exchanges and slash frames) paint nothing over that floor's
+// rooms. Once the player zones, his own floor shows them again.
+TEST(StrikeCommand, NothingIsPaintedOverAnotherFloorsMapOnACard) {
+    for (bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "automatic combat" : "a strike by hand");
+        CombatWorld w;
+        Game& g = w.g;
+        w.Bring(0, 1, 500);
+        g.Defence(1) = 99;
+        if (automatic) g.ItemLoc(item::BloodOfSethric) = 99;
+        g.ItemLoc(item::UpAutomapCard) = 99;
+        w.Run([&] { ActivateItems(g, "Up Automap Card"); });
+        ASSERT_EQ(g.MapCardFloor, kFloor + 1);
+        w.Clear();
+
+        // Each exchange: the entity's miss and the hero's.
+        w.Draws({0.0, 0.99, 0.0});
+        w.Run([&] { AttackEntity(g, 3); });
+        ASSERT_EQ(g.timers.enabled("SLASH_T"), automatic);
+        if (automatic) {
+            for (int tick = 0; tick < 3; ++tick) {
+                w.Draws({0.0, 0.99, 0.0});
+                w.Run([&] { g.TimerTick("AUTOKILL_T"); });
+                w.Run([&] { g.TimerTick("SLASH_T"); });
+            }
+        } else {
+            w.g.TimerTick("STRIKE_T");
+        }
+        EXPECT_EQ(g.rnd.Queued(), 0u) << "every exchange was fought";
+        EXPECT_TRUE(w.level().cells().empty()) << "painted over floor " << kFloor + 1 << "'s map";
+
+        // The first zoning switches to the zoom view, the second back to the floor map.
+        w.Run([&] { Zone(g, 0); });
+        w.Run([&] { Zone(g, 0); });
+        ASSERT_EQ(g.MapCardFloor, 9999);
+        ASSERT_EQ(g.ZoomView, 0);
+        w.Clear();
+        if (automatic) {
+            w.Run([&] { g.TimerTick("SLASH_T"); });
+            EXPECT_EQ(w.PaintedAt(HeroX, HeroY), "Zorv600 73") << "the slash's first frame on his own floor";
+        } else {
+            w.Draws({0.0, 0.99, 0.0});
+            w.Run([&] { AttackEntity(g, 3); });
+            EXPECT_EQ(w.PaintedAt(HeroX, HeroY), "Zorv600 298");
+            EXPECT_EQ(w.PaintedAt(HeroX, SpotY), "Zorv600 3") << "the marker blinked on unseen";
+        }
     }
 }
 

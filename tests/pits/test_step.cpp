@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chips/chips.h"
 #include "pits/pit_world.h"
 
 namespace zorv::test {
@@ -174,6 +175,50 @@ TEST(PitStep, TheSectionIsRedrawnWhenTheRoadChanges) {
         EXPECT_EQ(w.PaintedAt(500, 0).empty(), c.redrawn) << c.floor << " way " << c.dir;
         EXPECT_EQ(g.Flags(fl::DrawnRoad), g.Flags(fl::PitRoad));
         EXPECT_EQ(g.form["Label8"].caption, c.label);
+    }
+}
+
+// A step along a road while an automap card shows a floor, another road or the other
+// world draws the hero's own section afresh, then his trail and marker on it, and the
+// card's view is over; nothing of the step lands on the card's map.
+TEST(PitStep, AStepEndsAnAutomapCardsView) {
+    struct Case {
+        const char* name;
+        int floor;
+        const char* card;
+    };
+    const Case cases[] = {
+        {"Sulphur Pits, another road", 2, "North Road Automap Card"},
+        {"Sulphur Pits, the floor above", 2, "Up Automap Card"},
+        {"Sulphur Pits, a platform", 2, "Crystal 1 Automap Card"},
+        {"Crystal Platforms, another platform", 11, "Crystal 1 Automap Card"},
+        {"Crystal Platforms, the floor below", 11, "Down Automap Card"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool crystal = c.floor == 11;
+        StepWorld w(c.floor);
+        Game& g = w.g;
+        // The Sulphur Pits' road is mapped, so the step leaves a trail; the platform is
+        // not, so only a redraw would take the card's map away.
+        w.Cards(!crystal, false);
+        g.Flags(fl::RoadMapShown) = crystal ? 0 : 1;
+        w.PitCode(E, crystal ? ex::CrystalPath : ex::SulphurPath);
+        // A tile remembered on the hero's road at square (0, 6), its place (0, 0).
+        const int layer = pit::LayerOf(c.floor);
+        g.PitMapGrid(layer, pit::CentreCellRow(0) + 1, pit::CentreCellCol(6)) = tile::GoldSack;
+        g.RunEvent([&] { ActivateItems(g, c.card); });
+        ASSERT_NE(g.MapCardFloor, 9999);
+
+        w.Try(E);
+        ASSERT_EQ(g.HeroCol, 9);
+        EXPECT_EQ(g.MapCardFloor, 9999);
+        ASSERT_FALSE(w.level().pictures().empty());
+        EXPECT_EQ(w.level().pictures().front().name, crystal ? "CrystalMap" : "SulphurMap");
+        EXPECT_EQ(g.Flags(fl::DrawnRoad), 2);
+        EXPECT_EQ(w.PaintedAt(40, 60), "Zorv600 " + std::to_string(tile::GoldSack)) << "the hero's own section";
+        if (!crystal) EXPECT_EQ(w.PaintedAt(280, 240), "Zorv600 " + std::to_string(tile::LavaPath + E)) << "the trail";
+        EXPECT_EQ(w.PaintedAt(340, 240), "Zorv600 " + std::to_string(tile::HeroMarker)) << "the marker";
     }
 }
 
