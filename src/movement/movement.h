@@ -105,6 +105,11 @@ void SulphurBlock(Game& g);
 // --- The area label -------------------------------------------------------------------
 // Names the area of floor L (-1 the Sulphur Pits, -2 the Crystal Platforms) in Label16.
 void SetTower(Game& g, int L);
+// Names where the hero stands on the floor label (Label8) and the area label (Label16),
+// as arriving there leaves them: on a tower floor its number and its area; in a pit
+// world the road he walks (the Sulphur Pits) or the platform (the Crystal Platforms),
+// with the area label hidden. TempText1 holds the floor number shown, as always.
+void NameHeroPlace(Game& g);
 
 // --- Caves, vortex and windows --------------------------------------------------------
 void CaveMove(Game& g);

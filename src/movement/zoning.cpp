@@ -83,13 +83,10 @@ void RestoreFloorLabels(Game& g) {
     Control& l7 = g.form["Label7"];
     l7.caption = " Floor ";
     l7.back = ButtonFace;
-    g.TempText1 = Str(g.CurrentFloor - 2);
-    Control& l8 = g.form["Label8"];
-    l8.caption = " " + g.TempText1 + " ";
-    l8.back = ButtonFace;
-    // Kept: the area is named by the floor, so in a pit world the label names the
-    // tower floor beside it, as it always did.
-    SetTower(g, g.CurrentFloor);
+    g.form["Label8"].back = ButtonFace;
+    // Mended: in a pit world the labels name the hero's road or platform again, as his
+    // entry did; they named the tower floor beside the world.
+    NameHeroPlace(g);
     g.form["Label16"].back = ButtonFace;
 }
 
@@ -299,6 +296,10 @@ void Check205(Game& g) {
             PaintTile(g.ui.canvas("Level"), tile::HeroMarker, g.HeroX, g.HeroY);
         }
     }
+
+    // Mended: the labels come back from a card's zone to the hero's own place before
+    // the look moves him; the look's zoning named the road looked into.
+    RestoreFloorLabels(g);
 
     const LookPosition saved = Save(g);
     g.HeroRow = Sat16(row);

@@ -73,9 +73,10 @@ void RunLoad(Game& g, const LoadCommand& c, int slot) {
                     SPrompt(g, c.success);
                 else
                     CPrompt(g, 11, c.success);
-                g.TempText1 = Str(g.CurrentFloor - 2);
-                g.form["Label8"].caption = " " + g.TempText1 + " ";
-                SetTower(g, g.CurrentFloor);
+                // Mended: a game loaded into a pit world names the hero's road or
+                // platform, as entering the world does; the labels named the tower floor
+                // and its area, and the Sulphur Pits never named the road again.
+                NameHeroPlace(g);
                 // Zoning switches views: from the floor map to the zoom view on the hero.
                 g.ZoomView = 0;
                 Zone(g, 0);

@@ -11,6 +11,7 @@
 #include "chips/chips.h"
 #include "core/exit_codes.h"
 #include "movement/movement.h"
+#include "pits/pits.h"
 #include "support/quiet_world.h"
 #include "world/world.h"
 
@@ -320,6 +321,49 @@ TEST(Zone, PutsTheFloorLabelsBackAfterAZoneScan) {
     z.ZoneEvent(0);
     EXPECT_EQ(z.g.form["Label7"].caption, " Floor:  ");
     EXPECT_EQ(z.g.form["Label8"].caption, " 99 ");
+}
+
+// In a pit world the labels come back from a card's zone as entering the world leaves
+// them: the floor label names the hero's own road or platform (a look names his, not
+// the one looked into), and the area label stays hidden.
+TEST(Zone, InAPitWorldTheLabelsNameTheHerosRoadAfterACard) {
+    struct Case {
+        const char* name;
+        int floor, row, col, road, roadRow, roadCol;
+        int look;  // 0: the zoning command; else the 205xtcy look that way
+        const char* label8;
+    };
+    const Case cases[] = {
+        {"Sulphur Pits, North Wind Road", 2, -3, 2, 0, 2, 2, 0, " North Wind Rd "},
+        {"Sulphur Pits, West Wind Road", 2, 2, -4, 6, 2, 2, 0, " West Wind Rd "},
+        {"Sulphur Pits, a diagonal road has no name", 2, -3, 8, 1, 2, 2, 0, " Sulphur Pits "},
+        {"Crystal Platforms, road 7", 11, -3, -3, 7, 2, 3, 0, " Crystal Platform 8 "},
+        {"Sulphur Pits, a look into the next road", 2, -3, 5, 0, 2, 5, E, " North Wind Rd "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZoneGame z;
+        Game& g = z.g;
+        z.Pit(c.floor, c.row, c.col, c.road, c.roadRow, c.roadCol);
+        if (c.look) z.PitCode(pit::SulphurLayer, c.look, ex::SulphurPath);
+        g.ChipLevels(18) = 4;
+        // A road card's view: its zone and the world's area, light green.
+        g.form["Label8"].caption = "entered";
+        g.form["Label16"].visible = false;
+        CheckZone(g, 3);
+        SetTower(g, c.floor == 2 ? -1 : -2);
+        g.form["Label16"].back = ColourOf(10);
+
+        if (c.look)
+            z.Look(c.look);
+        else
+            z.ZoneEvent(0);
+        EXPECT_EQ(g.Zoning, 0);
+        EXPECT_EQ(g.form["Label7"].caption, " Floor ");
+        EXPECT_EQ(g.form["Label8"].caption, c.label8);
+        EXPECT_FALSE(g.form["Label16"].visible);
+        for (const char* l : {"Label7", "Label8", "Label16"}) EXPECT_EQ(g.form[l].back, ButtonFace) << l;
+    }
 }
 
 TEST(Zone, MiniMapIsOfferedAwayUntilThePlayerAgrees) {

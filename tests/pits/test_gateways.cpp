@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "chips/chips.h"
+#include "menus/menus.h"
 #include "pits/pit_world.h"
 #include "saves/saves.h"
 
@@ -397,6 +399,82 @@ TEST(PitSave, LoadsWithThePitTimersRunning) {
     EXPECT_EQ(w.Enabled("XTCY110_T"), 50000);
     EXPECT_EQ(w.Enabled("RADIATION_T"), 4000);
     std::filesystem::remove(SoundFolder() / "PitSaver.use");
+}
+
+// The labels while the hero is in a pit world: the floor label names his road (the
+// Sulphur Pits keep the Wind Road of the gateway) or platform, and the area label is
+// hidden, as entering leaves them; a look after a road's automap card and a quest save
+// loaded from the Fail Safe list put them back so, and a step keeps them so.
+TEST(PitLabels, ALookAfterACardAndAQuestLoadNameTheRoadAsEnteringDid) {
+    struct Gateway {
+        const char* name;
+        int floor, row, col, dir, code, chips206;
+        std::vector<int> items;  // the guardian, the road's automap cards
+        const char* card;        // the card's line in the map list
+    };
+    // clang-format off
+    const Gateway gateways[] = {
+        {"north", 2, 0, 3, N, 42, 1, {item::PaperTiger, item::NorthRoadAutomapCard}, "North Road Automap Card"},
+        {"east", 2, 2, 5, E, 42, 2, {item::BambooMonkey, item::EastRoadAutomapCard}, "East Road Automap Card"},
+        {"south", 2, 4, 3, SW, 42, 3, {item::PorcellanOx, item::SouthRoadAutomapCard}, "South Road Automap Card"},
+        {"west", 2, 3, 0, NW, 42, 4, {item::ChinaDragon, item::WestRoadAutomapCard}, "West Road Automap Card"},
+        {"platform 5", 11, 3, 5, NE, 67, 0, {item::EastRoadAutomapCard, item::Crystal5AutomapCard},
+         "Crystal 5 Automap Card"},
+        {"platform 1", 11, 4, 0, W, 54, 5,
+         {item::CrystalAccessCard, item::WestRoadAutomapCard, item::Crystal1AutomapCard}, "Crystal 1 Automap Card"},
+    };
+    // clang-format on
+    for (const Gateway& gw : gateways) {
+        SCOPED_TRACE(gw.name);
+        PitWorld w;
+        Game& g = w.g;
+        g.ZorvName = "PitLabel";
+        w.Place(gw.floor, gw.row, gw.col);
+        w.Code(gw.dir, gw.code);
+        g.ChipLevels(chip::Xtcy206) = static_cast<i16>(gw.chips206);
+        for (int i : gw.items) w.Carry(i);
+        w.Try(gw.dir);
+        ASSERT_TRUE(HeroOnRoad(g));
+        const std::string entered = g.form["Label8"].caption;
+        ASSERT_FALSE(g.form["Label16"].visible);
+
+        // The road's card from the Activate Map list: its zone and the world's area.
+        w.ui.dialogAnswers.push_back({DialogAnswer::DoubleClick, gw.card});
+        g.RunEvent([&] { mnuCompMap_Click(g); });
+        ASSERT_EQ(g.Zoning, -1);
+        EXPECT_TRUE(g.form["Label16"].visible);
+
+        g.RunEvent([&] { Zone(g, 0); });
+        EXPECT_EQ(g.form["Label7"].caption, " Floor ");
+        EXPECT_EQ(g.form["Label8"].caption, entered);
+        EXPECT_FALSE(g.form["Label16"].visible);
+
+        // One step along the road: the platforms name the platform reached, and nothing
+        // lies over the name.
+        const int layer = pit::LayerOf(gw.floor), path = gw.floor == 2 ? 40 : 51;
+        int dir = 0;
+        for (int d = 1; d <= 8 && !dir; ++d)
+            if (g.PitExits(layer, g.HeroRow + 5, g.HeroCol + 6, d) == path) dir = d;
+        ASSERT_NE(dir, 0);
+        w.Try(dir);
+        ASSERT_TRUE(HeroOnRoad(g));
+        const std::string walked = gw.floor == 2 ? entered : pit::PlatformLabel(g.Flags(fl::PitRoad));
+        EXPECT_EQ(g.form["Label8"].caption, walked);
+        EXPECT_FALSE(g.form["Label16"].visible);
+
+        // A quest save of this square, loaded from the Fail Safe list in the tower.
+        ASSERT_TRUE(SaveGame(g, -9));
+        w.Place(2, 2, 2);
+        g.Flags(fl::InPits) = 0;
+        g.RunEvent([&] { NameHeroPlace(g); });
+        ASSERT_EQ(g.form["Label8"].caption, " 0 ");
+        ASSERT_TRUE(g.form["Label16"].visible);
+        g.RunEvent([&] { LoadFail(g, "      Quest save game 9:  01/03/2026 10:00:00"); });
+        ASSERT_TRUE(HeroOnRoad(g));
+        EXPECT_EQ(g.form["Label8"].caption, walked);
+        EXPECT_FALSE(g.form["Label16"].visible);
+        std::filesystem::remove(SoundFolder() / "PitLabel.9");
+    }
 }
 
 }  // namespace

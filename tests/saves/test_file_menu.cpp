@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <ctime>
+#include <functional>
 
 #include "combat/combat.h"
 #include "pits/pits.h"
@@ -320,6 +321,77 @@ TEST_F(FileMenuTest, ACancelledLoadLeavesThePitWorldRunning) {
     WriteBytes(File("Ann.use"), "1,2,3\r\n");
     Run(mnuFileLoad_Click);
     EXPECT_TRUE(g.timers.enabled("ENTMOVE_T"));
+}
+
+// Every load names where the loaded game's hero stands as arriving there does: in a pit
+// world his road (the Sulphur Pits) or platform (the Crystal Platforms), with no area
+// beside it; on a tower floor its number and area, shown again.
+TEST_F(FileMenuTest, EveryLoadNamesTheHerosRoadOrFloor) {
+    struct Path {
+        const char* name;
+        int slot;
+        std::function<void()> load;
+    };
+    const Path paths[] = {
+        {"Quick Load", 1, [&] { Run(mnuFileLoad_Click); }},
+        {"Day Load", 0, [&] { Run(mnuFileDay_Click); }},
+        {"Alternate File Load", 2, [&] { Run(mnuFileRein_Click); }},
+        {"the Fail Safe list", -9,
+         [&] { g.RunEvent([&] { LoadFail(g, "      Quest save game 9:  11/14/2023 22:13:20"); }); }},
+        {"the death's Load Game", 1,
+         [&] {
+             Answer(DialogAnswer::Button, "Load Game");
+             Answer(DialogAnswer::DoubleClick, "Quick");
+             g.RunEvent([&] { YouAreDead(g); });
+         }},
+    };
+    struct Place {
+        const char* name;
+        int floor, row, col;  // a tower room, or a pit square when `pits`
+        bool pits;
+        const char* label8;
+        const char* label16;  // shown; "" hidden
+    } places[] = {
+        {"the Sulphur Pits, road 0", 2, -3, 2, true, " North Wind Rd ", ""},
+        {"the Sulphur Pits, road 5", 2, 7, -3, true, " Sulphur Pits ", ""},
+        {"the Crystal Platforms, road 2", 11, 2, 6, true, " Crystal Platform 5 ", ""},
+        {"floor 20 of the tower", 20, 1, 1, false, " 18 ", " Abbey of Saints "},
+    };
+    auto stand = [&](const Place& p) {
+        if (!p.pits) {
+            test::PlaceHero(g, p.floor, p.row, p.col);
+            g.Flags(fl::InPits) = 0;
+            return;
+        }
+        test::PlaceHero(g, p.floor, 0, 0);
+        g.HeroRow = static_cast<i16>(p.row);
+        g.HeroCol = static_cast<i16>(p.col);
+        g.HeroX = static_cast<i16>(pit::MarkerX(p.col));
+        g.HeroY = static_cast<i16>(pit::MarkerY(p.row));
+        const pit::RoadPlace r = pit::PlaceOf(p.row, p.col);
+        g.Flags(fl::InPits) = -1;
+        g.Flags(fl::PitRoad) = static_cast<i16>(r.road);
+        g.Flags(fl::HeroRoadRow) = static_cast<i16>(r.row);
+        g.Flags(fl::HeroRoadCol) = static_cast<i16>(r.col);
+    };
+    for (const Path& path : paths) {
+        for (const Place& saved : places) {
+            SCOPED_TRACE(std::string(path.name) + ", " + saved.name);
+            stand(saved);
+            ASSERT_TRUE(SaveGame(g, path.slot));
+            // Loaded from the other kind of place, whose labels are up.
+            stand(saved.pits ? places[3] : places[0]);
+            g.form["Label8"].caption = saved.pits ? " 18 " : " North Wind Rd ";
+            g.form["Label16"].visible = saved.pits;
+            Forget();
+            path.load();
+            ASSERT_EQ(g.CurrentFloor, saved.floor);
+            ASSERT_EQ(g.HeroRow, saved.row);
+            EXPECT_EQ(g.form["Label8"].caption, saved.label8);
+            EXPECT_EQ(g.form["Label16"].visible, *saved.label16 != 0);
+            if (*saved.label16) EXPECT_EQ(g.form["Label16"].caption, saved.label16);
+        }
+    }
 }
 
 // --- The lists ------------------------------------------------------------------------
