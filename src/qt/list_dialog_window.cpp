@@ -92,6 +92,21 @@ ListDialogWindow::ListDialogWindow(ListDialogModel& model, QWidget* parent, int 
     yourChips_ = makeButton(model_.yourChips, DialogAction::YourChips);
     ok_->setDefault(model_.ok.visible);
 
+    // Mended: the header's box was sized for MS Sans Serif, and in a desktop's sans face
+    // the longest headers wrap to more lines than it holds: the Gnome's offer lost the
+    // item's name, the Virtual Robot's remark its last words, cut at the box's bottom
+    // edge. A header that needs more height gets it, and what lies below the box (the
+    // list) moves down by as much, the page growing with it. A header that fits keeps
+    // the design's layout to the pixel.
+    const int headerBottom = header_->geometry().bottom();
+    const int grow = std::max(0, header_->heightForWidth(header_->width()) - header_->height());
+    if (grow > 0) {
+        header_->resize(header_->width(), header_->height() + grow);
+        QWidget* const others[] = {list_, ok_, cancel_, chipHelp_, yourChips_};
+        for (QWidget* c : others)
+            if (c->y() > headerBottom) c->move(c->x(), c->y() + grow);
+    }
+
     // Mended: a line wider than the list was cut, behind a horizontal scroll bar (a
     // hint ended "...from the Essential toolba"). The list grows to show its longest
     // line whole, as far as the screen's width allows, and the dialog with it.
@@ -109,7 +124,7 @@ ListDialogWindow::ListDialogWindow(ListDialogModel& model, QWidget* parent, int 
 
     // Mended: the inside area is the size the game asks for, but never smaller than
     // what it holds; at the asked size a long list (the Xtcy Chips) was cut off.
-    int w = px(model_.width), h = px(model_.height);
+    int w = px(model_.width), h = px(model_.height) + grow;
     auto holds = [&](QWidget* c) {
         if (c == header_ || c == list_ || !c->isHidden()) {
             w = std::max(w, c->geometry().right() + 1 + px(195));

@@ -1,7 +1,9 @@
-// Qt tests run without a display, on three offscreen screens: 1024 by 768 (the
-// primary), 1280 by 1024 beside it, and 1024 by 738, what a 1024 by 768 screen leaves a
-// window under a title bar of 30 pixels. Every test works in a temporary folder of its own; the
-// run checks that none was left behind.
+// Qt tests run without a display, on four offscreen screens: 1024 by 768 (the
+// primary), 1280 by 1024 beside it, 1024 by 738, what a 1024 by 768 screen leaves a
+// window under a title bar of 30 pixels, and 1024 by 768 with large fonts (120 dots to
+// the inch, 12 twips to a pixel, its base as large so that Qt scales nothing and the
+// text is drawn larger, as on such a desktop). Every test works in a temporary folder
+// of its own; the run checks that none was left behind.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -43,7 +45,8 @@ int main(int argc, char** argv) {
     std::ofstream(config) << R"({"windowFrameMargins": false, "screens": [
         {"name": "Screen1024", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
         {"name": "Screen1280", "x": 1024, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "Screen1024Titled", "x": 2304, "y": 0, "width": 1024, "height": 738, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+        {"name": "Screen1024Titled", "x": 2304, "y": 0, "width": 1024, "height": 738, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "Screen1024LargeFonts", "x": 3328, "y": 0, "width": 1024, "height": 768, "logicalDpi": 120, "logicalBaseDpi": 120, "dpr": 1}
     ]})";
     const std::string platform = "offscreen:configfile=" + config.string();
     setenv("QT_QPA_PLATFORM", platform.c_str(), 1);

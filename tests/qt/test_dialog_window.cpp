@@ -17,13 +17,18 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/app.h"
+#include "characters/conversations.h"
+#include "chips/chips.h"
 #include "core/core.h"
 #include "core/flags.h"
 #include "core/game.h"
@@ -31,6 +36,7 @@
 #include "core/tables.h"
 #include "newgame/newgame.h"
 #include "qt/list_dialog_window.h"
+#include "support/script_driver.h"
 #include "support/temp_folder.h"
 
 namespace zorv {
@@ -268,6 +274,114 @@ TEST(ListDialogWindow, DoubleClickReportsTheLineAndNothingBesideTheLines) {
     EXPECT_EQ(r.reported[0].action, DialogAction::DoubleClick);
     EXPECT_EQ(r.reported[0].line, 1);
     EXPECT_FALSE(w.isVisible());
+}
+
+// ---------------------------------------------------------------------------
+// Headers longer than their box
+
+QScreen* ScreenNamed(const char* name) {
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == name) return s;
+    return nullptr;
+}
+
+// The page as the list dialog shows it in a layout of `twips` to a pixel, on a 1024x768
+// screen of that layout (12 is large fonts): its header is read whole, nothing covers
+// it, and the page stays on the screen. A header that fits the design's box leaves the
+// page exactly as designed; a longer one moves the list down and the page grows by as
+// much as its box.
+void ExpectHeaderReadWhole(ListDialogModel page, int twips) {
+    page.onAction = nullptr;
+    const std::string what = "\"" + page.header + "\" at " + std::to_string(twips) + " twips a pixel";
+    QWidget main;
+    QScreen* screen = ScreenNamed(twips == 12 ? "Screen1024LargeFonts" : "Screen1024");
+    main.setScreen(screen);
+    main.setGeometry(screen->geometry().adjusted(0, 0, -100, -100));
+    main.winId();  // its window, on that screen, which the dialog follows
+    ASSERT_EQ(main.screen()->logicalDotsPerInchY(), 1440 / twips);
+    ListDialogWindow w(page, &main, twips);
+    const QLabel* header = w.header();
+    const QRect box = header->contentsRect();
+    const int needed = header->fontMetrics()
+                           .boundingRect(QRect(0, 0, box.width(), 10000),
+                                         Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, header->text())
+                           .height();
+    EXPECT_GE(box.height(), needed) << what;
+    for (DialogAction a : {DialogAction::Ok, DialogAction::Cancel, DialogAction::ChipHelp, DialogAction::YourChips})
+        if (!w.button(a)->isHidden()) EXPECT_FALSE(w.button(a)->geometry().intersects(header->geometry())) << what;
+    EXPECT_FALSE(w.list()->geometry().intersects(header->geometry())) << what;
+    EXPECT_TRUE(w.rect().contains(w.list()->geometry())) << what;
+    EXPECT_LE(w.width(), 1024) << what;
+    EXPECT_LE(w.height(), 768) << what;
+
+    page.header = "Label1";
+    ListDialogWindow design(page, &main, twips);
+    const int grown =
+        needed > design.header()->contentsRect().height() ? header->height() - design.header()->height() : 0;
+    EXPECT_EQ(header->geometry(), design.header()->geometry().adjusted(0, 0, 0, grown)) << what;
+    EXPECT_EQ(w.list()->geometry(), design.list()->geometry().translated(0, grown)) << what;
+    EXPECT_EQ(w.size(), design.size() + QSize(0, grown)) << what;
+}
+
+// Every header of the golden transcripts, each a game played headless.
+std::vector<std::string> TranscriptHeaders() {
+    const std::filesystem::path scripts = std::filesystem::path(__FILE__).parent_path().parent_path() / "scripts";
+    std::set<std::string> headers;
+    for (const auto& entry : std::filesystem::directory_iterator(scripts)) {
+        if (entry.path().extension() != ".out") continue;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("dialog ", 0) != 0) continue;
+            const std::vector<std::string> words = test::SplitWords(line);
+            if (words.size() == 3) headers.insert(words[2].substr(1));  // a text word begins with its quote
+        }
+    }
+    return {headers.begin(), headers.end()};
+}
+
+TEST(ListDialogWindow, EveryHeaderOfThePlayedGamesIsReadWhole) {
+    const std::vector<std::string> headers = TranscriptHeaders();
+    ASSERT_GT(headers.size(), 100u);
+    for (int twips : {15, 12})
+        for (const std::string& h : headers) {
+            ListDialogModel page;
+            page.header = h;
+            ExpectHeaderReadWhole(page, twips);
+        }
+}
+
+// The scripted window layer, keeping a copy of every page the game shows.
+struct PageCatcher : ScriptedUi {
+    std::vector<ListDialogModel> pages;
+    void runListDialog(ListDialogModel& d) override {
+        pages.push_back(d);
+        ScriptedUi::runListDialog(d);
+    }
+};
+
+// The longest headers, on the pages that show them: the Gnome's offer of each of his
+// eight trades (the Level 1 Beam Upgrade the longest name) and the Virtual Robot's
+// remark as a chip goes in, over the long list of a hero with every type of chip.
+TEST(ListDialogWindow, TheLongestHeadersAreReadWholeOnTheirPages) {
+    test::TempFolder folder{"zorv-dialog-test"};
+    PageCatcher ui;
+    Game g(ui, folder);
+    WireGame(g);
+    BuildNumberTables(g);
+    BuildNameTables(g);
+    for (int trade = 0; trade <= 9; ++trade) {
+        g.Flags(fl::GnomeTrade) = static_cast<i16>(trade);
+        Converse(g, vip::Gnome);
+    }
+    for (int c = 1; c <= chip::Types; ++c) g.ChipLevels(c) = 1;
+    g.ChipLevels(chip::Total) = chip::Types;
+    CheckChips(g, 1);
+
+    ASSERT_EQ(ui.pages.size(), 11u);
+    EXPECT_NE(ui.pages[3].header.find(">>>   Level 1 Beam Upgrade"), std::string::npos);
+    EXPECT_NE(ui.pages[10].header.find("Virtual Robot"), std::string::npos);
+    for (int twips : {15, 12})
+        for (const ListDialogModel& page : ui.pages) ExpectHeaderReadWhole(page, twips);
 }
 
 // ---------------------------------------------------------------------------
