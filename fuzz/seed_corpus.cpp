@@ -41,6 +41,12 @@ std::string WithItem(const std::string& line, int item, const std::string& value
     return out;
 }
 
+// The line with every item of `items` (from 1) replaced by its value.
+std::string WithItems(std::string line, const std::vector<std::pair<int, std::string>>& items) {
+    for (const auto& [item, value] : items) line = WithItem(line, item, value);
+    return line;
+}
+
 constexpr char Binary[] = "\x00\xff\x13\x10\x7f\r\n\x80,\"\"\r\n";
 
 }  // namespace
@@ -56,7 +62,20 @@ std::vector<std::pair<std::string, std::string>> SeedCorpus() {
     const std::string save = WriteSaveText(g);
     const auto lines = Lines(save);
     const auto at = [&](int line) { return lines[static_cast<std::size_t>(line - 1)]; };
-    const int flags = FileLine(9, 0), points = FileLine(18, 0);
+    const int flags = FileLine(9, 0), points = FileLine(18, 0), place = FileLine(2, 0);
+    // The fighting numbers of the hero (11) and of entity type 0, and the first copy of
+    // the tower's entities (type t at items 6t+1.., floor, row, column, jewels, kind, life).
+    const int hero = FileLine(4, 11), type0 = FileLine(4, 0), copy0 = FileLine(14, 0);
+    const std::string most = "2147483647", least = "-2147483648";
+    // Entity type 0 in the hero's room of the new game (floor 2, row 3, column 0), alive:
+    // a strike meets it.
+    const std::string metInHisRoom = WithItems(at(copy0), {{1, "2"}, {2, "3"}, {3, "0"}, {6, "50"}});
+    auto two = [&](int l1, const std::string& t1, int l2, const std::string& t2) {
+        auto out = lines;
+        out[static_cast<std::size_t>(l1 - 1)] = t1;
+        out[static_cast<std::size_t>(l2 - 1)] = t2;
+        return Join(out);
+    };
 
     return {
         {"real-save", save},
@@ -82,6 +101,38 @@ std::vector<std::pair<std::string, std::string>> SeedCorpus() {
         {"wisdom-level-without-a-title", WithLine(lines, flags + 3, WithItem(at(flags + 3), 10, "72"))},
         {"text-without-its-quote", WithLine(lines, 52, WithItem(at(52), 5, "\"abc"))},
         {"binary", std::string(Binary, sizeof Binary - 1)},
+        // Extremes the loader's reading takes, for the game to meet in play.
+        {"hero-numbers-at-the-most",
+         WithLine(lines, hero,
+                  WithItems(at(hero), {{1, most}, {3, most}, {4, most}, {5, most}, {6, most}, {7, most}}))},
+        {"hero-numbers-at-the-least",
+         WithLine(
+             lines, hero,
+             WithItems(at(hero), {{1, least}, {3, least}, {4, least}, {5, least}, {6, "-2147483647"}, {7, least}}))},
+        {"hero-numbers-near-a-million", WithLine(lines, hero,
+                                                 WithItems(at(hero), {{1, "999999"},
+                                                                      {2, "1000001"},
+                                                                      {3, "1000000"},
+                                                                      {4, "-1000000"},
+                                                                      {5, "1000001"},
+                                                                      {6, "999999"},
+                                                                      {7, "-1000001"}}))},
+        {"fight-with-the-hero-at-the-most",
+         two(hero, WithItems(at(hero), {{3, most}, {4, most}, {5, most}, {6, "2147483646"}}), copy0, metInHisRoom)},
+        {"fight-with-an-entity-at-the-extremes",
+         two(type0,
+             WithItems(at(type0), {{1, least}, {2, most}, {3, most}, {4, most}, {5, most}, {6, most}, {7, least}}),
+             copy0, metInHisRoom)},
+        {"marker-at-the-16-bit-bounds", WithLine(lines, place, WithItems(at(place), {{8, "32767"}, {9, "-32768"}}))},
+        {"marker-in-another-room", WithLine(lines, place, WithItems(at(place), {{8, "540"}, {9, "40"}}))},
+        {"steps-and-old-marker-at-the-bounds",
+         WithLine(
+             lines, place,
+             WithItems(at(place),
+                       {{4, "-32768"}, {5, "32767"}, {6, "32767"}, {7, "-32768"}, {10, "32767"}, {11, "-32768"}}))},
+        {"decimals-huge",
+         two(points, WithItems(at(points), {{1, "1E+300"}, {2, "-1E+300"}, {3, "3E+9"}}), FileLine(21, 0),
+             WithItems(at(FileLine(21, 0)), {{1, "3E+9"}, {2, "-3E+9"}, {3, "3.4E+38"}}))},
     };
 }
 

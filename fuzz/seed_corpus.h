@@ -1,6 +1,7 @@
 #pragma once
-// The fuzzer's seeds: a real save of a new game, hand-edits a reader must take, and the
-// damaged files it must refuse.
+// The fuzzer's seeds: a real save of a new game, hand-edits a reader must take, the
+// damaged files it must refuse, and extreme numbers it takes for the game to meet in
+// play (the hero's and an entity's fighting numbers, the marker, huge decimals).
 #include <string>
 #include <utility>
 #include <vector>

@@ -40,7 +40,7 @@ TEST(Soak, RandomInputsInThePitWorldsKeepTheGameWhole) {
 // pit worlds: whatever the loader takes, play goes on without a fault escaping.
 TEST(Soak, DamagedSavesThatLoadNeverEndTheGame) {
     for (auto [seed, start] : {std::pair{7u, SoakStart::NewGame}, std::pair{8u, SoakStart::PitWorlds}}) {
-        SoakResult r = RunSoak(seed, 1500, start, true);
+        SoakResult r = RunSoak(seed, 1500, start, SoakDamage::Ordinary);
         EXPECT_TRUE(r.ok) << "seed " << seed << (start == SoakStart::PitWorlds ? " --pits" : "") << " --damaged, "
                           << r.failure;
     }

@@ -1,10 +1,13 @@
 #include "support/soak.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <sstream>
+#include <type_traits>
 
 #include "app/commands.h"
 #include "characters/characters.h"
@@ -169,31 +172,184 @@ std::vector<std::string> HazardSetUp(std::mt19937& rng, Game& g) {
     }
 }
 
+// What an item of a save file holds, as its field's width says.
+enum class ItemKind { Whole16, Whole32, Double, Single, Text };
+
+// The kind of every item of a line of each record (the lines of a record hold the same
+// kinds), learnt by walking the save's own layout over the game.
+class ItemKinds {
+public:
+    explicit ItemKinds(const GameState& s) { WalkSave(s, *this); }
+    const std::vector<ItemKind>& of(int record) const { return kinds_[static_cast<std::size_t>(record)]; }
+
+    template <class F>
+    void Record(int number, F&& line) {
+        record_ = number;
+        line(0);
+    }
+    template <class T>
+    void operator()(const T&) {
+        if constexpr (std::is_same_v<T, std::string>)
+            Add(ItemKind::Text);
+        else if constexpr (std::is_same_v<T, double>)
+            Add(ItemKind::Double);
+        else if constexpr (std::is_floating_point_v<T>)
+            Add(ItemKind::Single);
+        else
+            Add(sizeof(T) <= 2 ? ItemKind::Whole16 : ItemKind::Whole32);
+    }
+    void Run(const i16*, int count) {
+        for (int i = 0; i < count; ++i) Add(ItemKind::Whole16);
+    }
+
+private:
+    void Add(ItemKind k) { kinds_[static_cast<std::size_t>(record_)].push_back(k); }
+    std::array<std::vector<ItemKind>, SaveRecords.size()> kinds_;
+    int record_ = 0;
+};
+
+// The field an item of the file holds, for the reports: named in the records a damage
+// aims at, else by its place.
+std::string ItemName(int record, int line, int item) {
+    static const char* const place[] = {"CurrentFloor", "HeroRow", "HeroCol", "StepX",    "StepY",   "PassageX",
+                                        "PassageY",     "HeroX",   "HeroY",   "OldHeroX", "OldHeroY"};
+    static const char* const fighting[] = {"Defence",   "Initiative", "StrikePower", "Strength",
+                                           "KillBonus", "Stamina",    "Armour"};
+    const std::string at = "record " + std::to_string(record) + " line " + std::to_string(line + 1) + " item " +
+                           std::to_string(item + 1) + " (file line " + std::to_string(FileLine(record, line)) + ")";
+    switch (record) {
+        case 2: return at + " " + place[item];
+        case 4: return at + " " + fighting[item] + "(" + std::to_string(line) + ")";
+        case 9: return at + " Flags(" + std::to_string(20 * line + item) + ")";
+        case 18: return at + " WisdomPoints(" + std::to_string(10 * line + item) + ")";
+        case 21: return at + " SpareSingles(" + std::to_string(item) + ")";
+        default: return at;
+    }
+}
+
+// The extremes of an item's width, and numbers near them (near a million too, where
+// the combatants' numbers might be held).
+const std::vector<std::string>& ExtremeValues(ItemKind kind) {
+    static const std::vector<std::string> whole32 = {
+        "2147483647", "-2147483647", "-2147483648", "2147483646",  "-2147483646", "2147483600", "-2147483600",
+        "2000000000", "-2000000000", "1073741824",  "-1073741824", "1000000",     "-1000000",   "999999",
+        "-999999",    "1000001",     "-1000001",    "65536",       "32768",       "-32769"};
+    static const std::vector<std::string> whole16 = {"32767",  "-32768", "32766",  "-32767", "32700",
+                                                     "-32700", "16384",  "-16384", "16383",  "10000",
+                                                     "-10000", "9999",   "-9999",  "3277",   "-3277"};
+    static const std::vector<std::string> doubles = {"1E+300",
+                                                     "-1E+300",
+                                                     "3E+9",
+                                                     "-3E+9",
+                                                     "1.7976931348623157E+308",
+                                                     "-1.7976931348623157E+308",
+                                                     "2147483648",
+                                                     "-2147483649",
+                                                     "4294967296",
+                                                     "1E+19",
+                                                     "-1E+19",
+                                                     "1E+15",
+                                                     "32768",
+                                                     "-32769"};
+    static const std::vector<std::string> singles = {"3E+9",       "-3E+9",       "3.4E+38", "-3.4E+38", "1E+38",
+                                                     "2147483648", "-2147483649", "1E+10",   "32768",    "-32769"};
+    static const std::vector<std::string> none;
+    switch (kind) {
+        case ItemKind::Whole16: return whole16;
+        case ItemKind::Whole32: return whole32;
+        case ItemKind::Double: return doubles;
+        case ItemKind::Single: return singles;
+        case ItemKind::Text: return none;
+    }
+    return none;
+}
+
+// A damaged copy of a save, and what was changed in it.
+struct DamagedSave {
+    std::string text;
+    std::string changes;
+};
+
 // The game's own save text with one to three items changed to a value a damaged file
-// might hold: another small number, a boundary of a table, or anything at all.
-std::string DamagedSaveText(std::mt19937& rng, const Game& g) {
+// might hold: another small number, a boundary of a table, or anything at all; with
+// Extremes also the extremes of the item's width, aimed often at the combatants'
+// numbers (record 4), the hero's marker and steps (record 2) and the decimals (records
+// 18 and 21).
+DamagedSave DamagedSaveText(std::mt19937& rng, const Game& g, SoakDamage damage) {
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    static const ItemKinds kinds(g);
     std::vector<std::string> lines;
     std::istringstream in(WriteSaveText(g));
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     static const int values[] = {-1, 0, 1, 2, 5, 6, 9, 11, 12, 53, 54, 77, 99, 100, 101, 255, -32768, 32767};
-    for (int n = 1 + pick(3); n > 0; --n) {
-        // A record first, so the small records are hit as often as the grids.
-        const int record = 1 + pick(23);
-        if (record == 3) continue;  // texts: the loader takes any
-        std::string& line = lines[static_cast<std::size_t>(FileLine(record, pick(SaveRecords[record].lines)) - 1)];
+    DamagedSave out;
+    // Item `item` of line `k` of `record` becomes `value`.
+    auto change = [&](int record, int k, int item, const std::string& value) {
+        std::string& line = lines[static_cast<std::size_t>(FileLine(record, k) - 1)];
         std::vector<std::string> items;
         std::istringstream fields(line.substr(0, line.find('\r')));
         for (std::string f; std::getline(fields, f, ',');) items.push_back(f);
-        const int value = pick(3) == 0 ? pick(700) - 100 : values[pick(static_cast<int>(std::size(values)))];
-        items[static_cast<std::size_t>(pick(static_cast<int>(items.size())))] = std::to_string(value);
+        items[static_cast<std::size_t>(item)] = value;
         line.clear();
         for (std::size_t i = 0; i < items.size(); ++i) line += (i ? "," : "") + items[i];
         line += '\r';
+        out.changes += (out.changes.empty() ? "" : "; ") + ItemName(record, k, item) + " = " + value;
+    };
+    auto extreme = [&](int record, int item) {
+        const auto& v = ExtremeValues(kinds.of(record)[static_cast<std::size_t>(item)]);
+        if (v.empty()) return std::string("\"\"");  // a text has no extremes
+        return v[static_cast<std::size_t>(pick(static_cast<int>(v.size())))];
+    };
+    for (int n = 1 + pick(3); n > 0; --n) {
+        const int aim = damage == SoakDamage::Extremes ? pick(100) : 99;
+        if (aim < 20) {
+            // A combatant's numbers (the entity types 0..10, the hero 11, the head
+            // honchos' formulas 12), the hero's half the time: one of them, or now and
+            // then the whole line.
+            const int k = pick(2) == 0 ? 11 : pick(SaveRecords[4].lines);
+            if (pick(5) == 0)
+                for (int item = 0; item < SaveRecords[4].items; ++item) change(4, k, item, extreme(4, item));
+            else {
+                const int item = pick(SaveRecords[4].items);
+                change(4, k, item, extreme(4, item));
+            }
+        } else if (aim < 35) {
+            // The hero's marker (HeroX, HeroY) most often, else his steps, his passage
+            // or his old marker: to a 16-bit extreme, another room's place or a pixel
+            // off his own.
+            const int item = pick(2) == 0 ? 7 + pick(2) : 3 + pick(8);
+            const bool across = item % 2 == 1;  // StepX, PassageX, HeroX, OldHeroX
+            const int here = across ? g.HeroX : g.HeroY;
+            std::string value;
+            switch (pick(3)) {
+                case 0: value = extreme(2, item); break;
+                // A room's place on a floor, or a step beyond its edge.
+                case 1: value = std::to_string(100 * (pick(9) - 2) + 40); break;
+                default: value = std::to_string(here + pick(3) - 1 + 60 * pick(2)); break;
+            }
+            change(2, 0, item, value);
+        } else if (aim < 45) {
+            // A decimal: a Wisdom point or a spare decimal.
+            const int record = pick(3) == 0 ? 21 : 18;
+            change(record, pick(SaveRecords[static_cast<std::size_t>(record)].lines),
+                   pick(SaveRecords[static_cast<std::size_t>(record)].items), extreme(record, 0));
+        } else {
+            // Anywhere: a record first, so the small records are hit as often as the grids.
+            const int record = 1 + pick(23);
+            if (record == 3) continue;  // texts: the loader takes any
+            const auto& shape = SaveRecords[static_cast<std::size_t>(record)];
+            const int k = pick(shape.lines);
+            if (aim < 60) {
+                const int item = pick(shape.items);
+                change(record, k, item, extreme(record, item));
+            } else {
+                const int value = pick(3) == 0 ? pick(700) - 100 : values[pick(static_cast<int>(std::size(values)))];
+                change(record, k, pick(shape.items), std::to_string(value));
+            }
+        }
     }
-    std::string text;
-    for (const std::string& line : lines) text += line + '\n';
-    return text;
+    for (const std::string& line : lines) out.text += line + '\n';
+    return out;
 }
 
 // A quick save and, now and then after a few steps, the quick load of it: play goes on
@@ -418,8 +574,11 @@ std::vector<std::string> PitSetUp(std::mt19937& rng, const Game& g) {
 
 }  // namespace
 
-SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start, bool damagedSaves) {
+SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start, SoakDamage damage, std::ostream* trace) {
     SoakResult result;
+    const bool damagedSaves = damage != SoakDamage::None;
+    // The last damaged save that loaded, for the report of a fault after it.
+    std::string damaged;
     std::mt19937 rng(seed);
     const auto folder = std::filesystem::temp_directory_path() /
                         ("zorv-soak-" + std::to_string(seed) + "-" + std::to_string(std::random_device{}()));
@@ -434,6 +593,7 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start, bool damage
         bool cardView = false;
         auto play = [&](const std::string& line) -> bool {
             result.script.push_back(line);
+            if (trace) *trace << line << std::endl;
             const std::size_t shown = driver.ui().windows.size();
             const int questBefore = started ? driver.game().Flags(fl::QuestNumber) : 0;
             try {
@@ -451,6 +611,7 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start, bool damage
             } catch (const std::exception& e) {
                 result.ok = false;
                 result.failure = "input " + std::to_string(result.inputs) + " (" + line + "): " + e.what();
+                if (!damaged.empty()) result.failure += "\nafter the damaged save loaded " + damaged;
                 return false;
             }
             sink.str("");
@@ -485,10 +646,12 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start, bool damage
             // The game read back from a damaged copy of its own save, if the loader
             // takes the copy (else play goes on as it was).
             auto loadDamaged = [&] {
-                const std::string text = DamagedSaveText(rng, driver.game());
+                const DamagedSave save = DamagedSaveText(rng, driver.game(), damage);
                 auto copy = std::make_unique<GameState>(static_cast<const GameState&>(driver.game()));
-                if (ReadSaveText(text, *copy) || CheckSavedGame(*copy)) return true;
-                if (!WriteFileWhole(SavePath(driver.game(), 1), text).empty()) return true;
+                if (ReadSaveText(save.text, *copy) || CheckSavedGame(*copy)) return true;
+                if (!WriteFileWhole(SavePath(driver.game(), 1), save.text).empty()) return true;
+                damaged = "before input " + std::to_string(result.inputs) + ": " + save.changes;
+                if (trace) *trace << "# damaged save loaded " << damaged << std::endl;
                 return play("menu mnuFileLoad");
             };
             bool ok = start != SoakStart::PitWorlds || setUp();

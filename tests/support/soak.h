@@ -4,6 +4,7 @@
 // the game state's invariants after every one. Every input is a line of the script
 // driver, so a failure can be replayed with zorv-script --seed SEED.
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,24 @@ struct SoakResult {
 // has been out of the pit worlds for a while.
 enum class SoakStart { NewGame, PitWorlds };
 
-// With `damagedSaves` the game is, every few hundred inputs, loaded from its own quick
-// save with a few items changed at random (whenever the loader takes the file): then
-// only a fault escaping the game fails the run, since a damaged game need not keep the
-// invariants of a whole one.
-SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start = SoakStart::NewGame, bool damagedSaves = false);
+// How the soak damages its own saves, if at all. Every few hundred inputs the game is
+// loaded from its own quick save with a few items changed (whenever the loader takes
+// the file): then only a fault escaping the game fails the run, since a damaged game
+// need not keep the invariants of a whole one.
+enum class SoakDamage {
+    None,
+    // Small numbers and the boundaries of the tables.
+    Ordinary,
+    // Those, and the extremes of each item's width (+-2147483647, -2147483648 and
+    // numbers near them or near a million; the 16-bit bounds in a 16-bit item; 1E+300,
+    // 3E+9 in a decimal), aimed often at the combatants' numbers, the hero's marker
+    // and the decimals.
+    Extremes,
+};
+
+// `trace`, when given, is told every damaged save that loads and every input played as
+// it happens, so a run that a sanitizer stops still shows what led there.
+SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start = SoakStart::NewGame,
+                   SoakDamage damage = SoakDamage::None, std::ostream* trace = nullptr);
 
 }  // namespace zorv::test
