@@ -5,7 +5,8 @@
 // the extremes of its width (+-2147483647, -2147483648 and numbers near them or near a
 // million, the 16-bit bounds, 1E+300 in a decimal) or a small number, aimed often at
 // the combatants' numbers (record 4), the hero's place and marker (record 2), the
-// decimals (records 18 and 21), the flags and the tower's entities. The third is
+// decimals (records 18 and 21), the flags and the tower's entities; or they bring a
+// live entity into the hero's room, so a strike meets the numbers. The third is
 // libFuzzer's own, so damage to the lines themselves is still tried.
 #include <cstddef>
 #include <cstdint>
@@ -102,6 +103,22 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
             record = pick(3) == 0 ? 21 : 18;
             item = pick(SaveRecords[static_cast<std::size_t>(record)].items);
             value = Any(rng, Decimals);
+        } else if (aim < 70) {
+            // A live entity of the tower into the hero's room, so a strike meets it.
+            std::size_t at = 0;
+            const std::string_view place = Line(text, FileLine(2, 0), at);
+            std::string_view rest = place;
+            std::string where[3];
+            for (std::string& w : where) {
+                const std::size_t comma = rest.find(',');
+                w = std::string(rest.substr(0, comma));
+                rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+            }
+            const int copy = pick(SaveRecords[14].lines), type = pick(11);
+            for (int i = 0; i < 3; ++i)
+                changed = ReplaceItem(text, FileLine(14, copy), 6 * type + i, where[i]) || changed;
+            changed = ReplaceItem(text, FileLine(14, copy), 6 * type + 5, std::to_string(1 + pick(60))) || changed;
+            continue;
         } else {
             static const int others[] = {1, 9, 9, 10, 11, 12, 13, 14, 14, 15, 16, 17, 19, 20, 22, 23, 6, 8};
             record = others[pick(static_cast<int>(std::size(others)))];

@@ -2,7 +2,7 @@
 // file. Nothing may crash, leak or reach undefined behaviour, a refusal must say where
 // and what, and a file that is accepted must write back to a file that reads as the
 // same game. An accepted file is then loaded into a running game by the File menu's
-// own load, and the game plays a short round on it: each direction, a strike, Zone, a
+// own load, and the game plays a short round on it: strikes, Zone, each direction, a
 // click on the map and a tick of every running timer. Whatever the loader takes, that
 // round must play without a fault escaping the game (an index past a table, any other
 // exception) and without undefined behaviour in the arithmetic.
@@ -88,21 +88,26 @@ public:
             loaded = loaded || g.form.messages[i].text.find("You have loaded up your QUICK LOAD") != std::string::npos;
         if (!loaded) Fail("the File menu's load", "the game refused a file that the loader takes");
 
+        // A strike first, at whatever shares the room he was saved in; then Zone, a step
+        // each way, a click on the map, another strike, a tick of every timer running
+        // then, and a last strike.
+        Key("key K", 'K');
+        Key("key Z", 'Z');
         Key("key Up", KeyUp);
         Key("key Down", KeyDown);
         Key("key Left", KeyLeft);
         Key("key Right", KeyRight);
-        Key("key K", 'K');
-        Key("key Z", 'Z');
         Act("click map 300 250", [&] {
             Level_MouseDown(g, LeftButton, 0, 300, 250);
             Level_MouseUp(g, LeftButton, 0, 300, 250);
         });
+        Key("key K", 'K');
         std::vector<std::string> running;
         for (const auto& [name, t] : g.timers.all())
             if (t.enabled) running.push_back(name);
         for (const std::string& name : running)
             if (!Over()) Act("tick " + name, [&] { g.TimerTick(name); });
+        Key("key K", 'K');
     }
 
 private:

@@ -132,6 +132,21 @@ std::vector<std::string> CombatSetUp(std::mt19937& rng, Game& g) {
     return lines;
 }
 
+// A fight at once after a damaged save has loaded, so the damaged numbers meet the
+// arithmetic of the strikes: in the tower a live entity of the type whose numbers were
+// damaged comes into the hero's room; he strikes a few times as the strike timer runs.
+std::vector<std::string> DamagedFight(std::mt19937& rng, const Game& g, int type) {
+    std::vector<std::string> lines;
+    if (!InPitWorld(g)) {
+        const std::string e = "(" + std::to_string(rng() % 7) + "," + std::to_string(type) + ") ";
+        lines = {"set EntityFloor" + e + std::to_string(g.CurrentFloor),
+                 "set EntityRow" + e + std::to_string(g.HeroRow), "set EntityCol" + e + std::to_string(g.HeroCol),
+                 "set EntityLife" + e + std::to_string(1 + rng() % 60)};
+    }
+    for (const char* line : {"key K", "tick STRIKE_T", "key K", "tick STRIKE_T", "key K"}) lines.emplace_back(line);
+    return lines;
+}
+
 // Hazards in play, acting at once or left to the timer ticks among the random inputs:
 // a trap or a crow in the hero's room (zoned, so it acts), an illness, the Crow Lord's
 // chase (begun by a quick save and load of its stage), or automatic combat against an
@@ -268,6 +283,9 @@ const std::vector<std::string>& ExtremeValues(ItemKind kind) {
 struct DamagedSave {
     std::string text;
     std::string changes;
+    // The entity type to fight at once (-1 none): one whose numbers were damaged, or
+    // any when the hero's or the head honchos' were.
+    int fighter = -1;
 };
 
 // The game's own save text with one to three items changed to a value a damaged file
@@ -307,6 +325,7 @@ DamagedSave DamagedSaveText(std::mt19937& rng, const Game& g, SoakDamage damage)
             // honchos' formulas 12), the hero's half the time: one of them, or now and
             // then the whole line.
             const int k = pick(2) == 0 ? 11 : pick(SaveRecords[4].lines);
+            out.fighter = k <= 10 ? k : pick(11);
             if (pick(5) == 0)
                 for (int item = 0; item < SaveRecords[4].items; ++item) change(4, k, item, extreme(4, item));
             else {
@@ -652,7 +671,8 @@ SoakResult RunSoak(std::uint32_t seed, long inputs, SoakStart start, SoakDamage 
                 if (!WriteFileWhole(SavePath(driver.game(), 1), save.text).empty()) return true;
                 damaged = "before input " + std::to_string(result.inputs) + ": " + save.changes;
                 if (trace) *trace << "# damaged save loaded " << damaged << std::endl;
-                return play("menu mnuFileLoad");
+                if (!play("menu mnuFileLoad")) return false;
+                return save.fighter < 0 || playSetUp(DamagedFight(rng, driver.game(), save.fighter));
             };
             bool ok = start != SoakStart::PitWorlds || setUp();
             for (result.inputs = 1; ok && result.inputs <= inputs; ++result.inputs) {
