@@ -50,7 +50,7 @@ void ThrowGrenade(Game& g) {
     // over the zoom view.
     const int kept = InPitWorld(g) ? 0 : RecordedInRoom(g, g.CurrentFloor, g.HeroRow, g.HeroCol, CrowPoint);
     PaintHere(g, CrowPoint, kept != 0 ? kept : tile::Floor);
-    g.Stamina(11) = Sat32(g.Stamina(11) - GrenadeCost);
+    g.Stamina(11) -= GrenadeCost;
     SPrompt(g, "");
     SPrompt(g, " The grenade lobs at the Crow Lord ...");
     for (int k = 0; k < 6; ++k) PlaySound(g, 1, 1);

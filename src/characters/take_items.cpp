@@ -58,7 +58,7 @@ bool CrowLordsDeal(Game& g) {
             "   your pitiful existance. It will be a pleasure to have you working",
             "    for me. You may come in useful in my overall scheme!'"});
     g.Flags(fl::CrowLordStage) = 1;
-    g.Stamina(11) = Sat32(g.Stamina(11) - MeetingCost);
+    g.Stamina(11) -= MeetingCost;
     SPrompt(g, "");
     SPrompt(g, " The room fills with intense red light ...");
     for (int k = 0; k < 6; ++k) PlaySound(g, 1, 1);
@@ -96,7 +96,7 @@ void TakeOne(Game& g, int i) {
     g.ItemLoc(i) = 99;
     CheckHero(g);
     if (g.Flags(fl::QuestNumber) == 1 && i == item::OrbOfCreation) {
-        g.Stamina(11) = Sat32(g.Stamina(11) + OrbStamina);
+        g.Stamina(11) += OrbStamina;
         PlaySound(g, 0, 0);
         g.Flags(fl::QuestNumber) = 2;
         mnuEssQuest_Click(g);

@@ -14,9 +14,9 @@ namespace {
 const char* Reward(Game& g, int kind) {
     switch (kind) {
         case 0:
-        case 4: g.Strength(11) = Sat32(g.Strength(11) + 1); return "STRENGTH";
-        case 1: g.Initiative(11) = Sat32(g.Initiative(11) + 1); return "INITIATIVE";
-        case 2: g.Defence(11) = Sat32(g.Defence(11) + 1); return "DEFENCE";
+        case 4: g.Strength(11) += 1; return "STRENGTH";
+        case 1: g.Initiative(11) += 1; return "INITIATIVE";
+        case 2: g.Defence(11) += 1; return "DEFENCE";
         case 3: g.Flags(fl::Intelligence) = Sat16(g.Flags(fl::Intelligence) + 1); return "INTELLIGENCE";
         case 5: g.Flags(fl::Throb) = Sat16(g.Flags(fl::Throb) + 1); return "THROB";
         case 6: g.Flags(fl::Crackle) = Sat16(g.Flags(fl::Crackle) + 1); return "CRACKLE";
@@ -51,7 +51,7 @@ void TalkZandu(Game& g) {
     PlaySound(g, 1, 40);
     const int raised = level + 1;
     g.Flags(fl::WisdomLevel) = static_cast<i16>(raised);
-    g.Stamina(11) = Sat32(g.Stamina(11) + 15 + g.Draw(raised));
+    g.Stamina(11) += 15 + g.Draw(raised);
     SPrompt(g, "");
     CPrompt(g, 10, " >>>>>>>> Zandu says 'You get some temporary Stamina!");
     SPrompt(g, "");

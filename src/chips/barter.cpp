@@ -45,11 +45,11 @@ void Raise(Game& g, int flag, int by) { g.Flags(flag) = Sat16(g.Flags(flag) + by
 // effect in the grant itself.
 void ImmediateEffect(Game& g, int type) {
     switch (type) {
-        case chip::Xtcy101: g.Initiative(11) = Sat32(g.Initiative(11) + 1); break;
-        case chip::Xtcy102: g.Strength(11) = Sat32(g.Strength(11) + 1); break;
-        case chip::Xtcy103: g.StrikePower(11) = Sat32(g.StrikePower(11) + 1); break;
-        case chip::Xtcy105: g.Defence(11) = Sat32(g.Defence(11) + 1); break;
-        case chip::Xtcy106: g.Stamina(11) = Sat32(g.Stamina(11) + g.Flags(fl::WisdomLevel)); break;
+        case chip::Xtcy101: g.Initiative(11) += 1; break;
+        case chip::Xtcy102: g.Strength(11) += 1; break;
+        case chip::Xtcy103: g.StrikePower(11) += 1; break;
+        case chip::Xtcy105: g.Defence(11) += 1; break;
+        case chip::Xtcy106: g.Stamina(11) += g.Flags(fl::WisdomLevel); break;
         case chip::Xtcy107:
             Raise(g, fl::Intelligence, 1);
             ShortenResearch(g);

@@ -43,9 +43,9 @@ void RaiseFlag(Game& g) {
 // clang-format off
 constexpr Attribute kAttributes[7] = {
     {"INTELLIGENCE", RaiseFlag<fl::Intelligence>},
-    {"DEFENCE",      [](Game& g) { g.Defence(11) = Sat32(g.Defence(11) + 1); }},
+    {"DEFENCE",      [](Game& g) { g.Defence(11) += 1; }},
     {"SOULCAST",     RaiseFlag<fl::Soulcast>},
-    {"STRENGTH",     [](Game& g) { g.Strength(11) = Sat32(g.Strength(11) + 1); }},
+    {"STRENGTH",     [](Game& g) { g.Strength(11) += 1; }},
     {"SOULSUCKAGE",  RaiseFlag<fl::Soulsuckage>},
     {"THROB",        RaiseFlag<fl::Throb>},
     {"CRACKLE",      RaiseFlag<fl::Crackle>},

@@ -90,8 +90,16 @@ void FlipChip(Game& g, const std::string& jstr) {
         Refuse(g, WrongItem);
         return;
     }
-    const int flag = from < 16 ? fl::BockoChip1 : fl::BockoChip2;
-    g.Flags(flag) = static_cast<i16>(g.Flags(flag) + to - from);
+    // Mended: the chip of the day that the line names is the one moved. Told apart by
+    // the number alone (the first below 16), a chip of the day that an edited save put
+    // in the other half was moved by the other's step, out of the chip table.
+    int flag = from < 16 ? fl::BockoChip1 : fl::BockoChip2;
+    if (g.Flags(flag) != from) flag = flag == fl::BockoChip1 ? fl::BockoChip2 : fl::BockoChip1;
+    if (g.Flags(flag) != from) {
+        Refuse(g, WrongItem);
+        return;
+    }
+    g.Flags(flag) = static_cast<i16>(to);
     CPrompt(g, 11, "You " + jstr);
     g.Flags(fl::FlippedToday) = 1;
     PlaySound(g, 1, 37);

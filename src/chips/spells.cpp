@@ -234,7 +234,7 @@ void CastSpell(Game& g, const std::string& jstr) {
         case HigherLobeBurn: BurnHigher(g); break;
         case TeleportZandu: Summon(g, vip::Zandu, mark::Zandu); break;
         case TeleportBocko: Summon(g, vip::Bocko, mark::Bocko); break;
-        default: g.Stamina(11) = Sat32(g.Stamina(11) + HealOf(L)); break;
+        default: g.Stamina(11) += HealOf(L); break;
     }
     // The burns' lightning has played the spell's sound already.
     if (!burn) PlaySound(g, 1, 54);

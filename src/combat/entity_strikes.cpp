@@ -118,7 +118,7 @@ void SlashMe(Game& g, int i, int X) {
     const long long damage =
         static_cast<long long>(roll) + g.Flags(fl::SteroidBonus) - IntOf(g.Rnd() * (g.Armour(11) / 2.0 + 1));
     g.Flags(fl::SteroidBonus) = 0;
-    if (damage > 0) g.Stamina(11) = Sat32(g.Stamina(11) - damage);
+    if (damage > 0) g.Stamina(11) -= damage;
 
     if (damage < 1) {
         CPrompt(g, 6, "    You chuckle raucously! Not a scratch me hearties!");

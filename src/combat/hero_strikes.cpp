@@ -197,7 +197,7 @@ void LeftHand(Game& g, int X, int Z) {
 void AttackDingo(Game& g, int i, int X) {
     const bool honcho = i == HonchoCopy;
     if (honcho) MeetHoncho(g, X);
-    const int D = honcho ? g.Defence(HonchoDefenceEntry(X)) + 10 : g.Defence(X);
+    const int D = honcho ? g.Defence(HonchoDefenceEntry(X)) + 10 : static_cast<int>(g.Defence(X));
     if (g.Draw(100) <= D) {
         SPrompt(g, CanineLine);
         CPrompt(g, 6, Laughing);

@@ -88,7 +88,7 @@ void DeathToRegenners(Game& g) {
     CPrompt(g, 14, "   Black Smoke and Blue Sparks...  You gain INITIATIVE !!!");
     PlaySound(g, 1, 20);
     SPrompt(g, "");
-    g.Initiative(11) = Sat32(g.Initiative(11) + 1LL);
+    g.Initiative(11) += 1;
     PlaySound(g, 1, 31);
     for (int k = 0; k < 3; ++k) PlaySound(g, 1, 30);
 }

@@ -35,7 +35,7 @@ void DeathToMonsters(Game& g, int t, int c) {
 
     // The victor's own strength counts, not the victim's.
     const long long reward = g.Draw(g.KillBonus(t)) + static_cast<long long>(std::floor(g.Strength(11) / 3.0));
-    g.Stamina(11) = Sat32(g.Stamina(11) + reward);
+    g.Stamina(11) += reward;
 
     DieBabyScream(g, t);
     CheckMould(g);
@@ -56,9 +56,9 @@ void DeathToMonsters(Game& g, int t, int c) {
 void DieBabyScream(Game& g, int t) {
     for (int c = 0; c <= 6; ++c)
         if (g.EntityLife(c, t) < 9990) return;
-    g.Initiative(11) = Sat32(g.Initiative(11) + 1LL);
+    g.Initiative(11) += 1;
     g.Flags(fl::GenocideWisdom) = Sat16(g.Flags(fl::GenocideWisdom) + 50);
-    g.Defence(11) = Sat32(g.Defence(11) + 2LL);
+    g.Defence(11) += 2;
     PlaySound(g, 1, 13);
 
     const std::string line =
@@ -81,7 +81,7 @@ void CheckMould(Game& g) {
     switch (g.Draw(8)) {
         case 0:
             word = "STRENGTH";
-            g.Strength(11) = Sat32(g.Strength(11) + 1LL);
+            g.Strength(11) += 1;
             break;
         case 1:
             word = "INTELLIGENCE";
@@ -89,16 +89,16 @@ void CheckMould(Game& g) {
             break;
         case 2:
             word = "DEFENCE";
-            g.Defence(11) = Sat32(g.Defence(11) + 1LL);
+            g.Defence(11) += 1;
             break;
         case 3:
             // The mould may lift the hero past his maximum stamina.
             word = "STAMINA";
-            g.Stamina(11) = Sat32(g.Stamina(11) + 49LL);
+            g.Stamina(11) += 49;
             break;
         case 4:
             word = "INITIATIVE";
-            g.Initiative(11) = Sat32(g.Initiative(11) + 1LL);
+            g.Initiative(11) += 1;
             break;
         case 5:
             word = "SOULS";
@@ -125,7 +125,7 @@ void SulphurMould(Game& g) {
     const bool lucky = g.Draw(25 - g.Flags(fl::MouldLuck)) == 0;
     if (!lucky || !Carried(g, item::LuckyMould)) return;
 
-    g.Stamina(11) = Sat32(g.Stamina(11) + 3LL * g.Flags(fl::WisdomLevel));
+    g.Stamina(11) += 3 * g.Flags(fl::WisdomLevel);
     // One of the chip types from 201xtcy to 704xtcy, each as likely.
     const int c = g.Draw(19) + chip::NameIndex(chip::Xtcy201);
     GrantChip(g, c + 1);

@@ -229,7 +229,7 @@ void Pass(Game& g, const Stage& s, LiveCounts& n) {
     // used to fail unseen. The quest goes on without it.
     SaveGame(g, -(s.stage + 1));
     // No ceiling of the hero's own, but the counter's: a bonus never wraps it round.
-    g.Stamina(11) = Sat32(g.Stamina(11) + static_cast<long long>(s.bonus));
+    g.Stamina(11) += s.bonus;
     PlaySound(g, 0, 0);
     g.Flags(fl::QuestNumber) = Sat16(s.stage + 1);
     if (s.stage == 6) g.Flags(fl::EntityWave) = 1;

@@ -109,12 +109,40 @@ constexpr std::int16_t Sat16(long long v) {
     return v > 32767 ? std::int16_t{32767} : v < -32768 ? std::int16_t{-32768} : static_cast<std::int16_t>(v);
 }
 
-// The per-combatant tables (stamina, strength, defence, initiative, ...) hold 32-bit
-// numbers: a reward or a wound saturates at that width, never at 16 bits, so a value
-// already past 32767 is neither cut down by a gain nor raised by a loss.
-constexpr std::int32_t Sat32(long long v) {
-    constexpr long long Lo = std::numeric_limits<std::int32_t>::min(), Hi = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(v > Hi ? Hi : v < Lo ? Lo : v);
-}
+// A combatant's number: stamina, strength, defence, initiative, strike power, kill
+// bonus or armour, of an entity type, a head honcho's formula or the hero. It is held in
+// 32 bits but kept within -Limit..Limit: every store saturates there, and a save that
+// holds a number outside is refused. Play never comes near the bounds (the hero's
+// numbers stay in the hundreds), and inside them every formula the game forms from
+// these numbers (ten times the initiative, twice a stamina, a sum of a few with 16-bit
+// counters) stays far inside 32 bits, so no gain, loss or roll can overflow.
+class Stat {
+public:
+    static constexpr std::int32_t Limit = 1'000'000;
+
+    constexpr Stat() = default;
+    constexpr explicit Stat(long long v) : v_(Clamp(v)) {}
+    constexpr Stat& operator=(long long v) {
+        v_ = Clamp(v);
+        return *this;
+    }
+    // Read as a plain number: only a store needs the bounds.
+    constexpr operator std::int32_t() const { return v_; }  // NOLINT(google-explicit-constructor)
+
+    // A change of any size: one past twice the bounds lands on a bound whatever the
+    // value was, so the sum is only formed where it cannot overflow.
+    constexpr Stat& operator+=(long long d) {
+        v_ = d > 2LL * Limit ? Limit : d < -2LL * Limit ? -Limit : Clamp(v_ + d);
+        return *this;
+    }
+    constexpr Stat& operator-=(long long d) { return *this += d < -2LL * Limit ? 2LL * Limit + 1 : -d; }
+
+    static constexpr std::int32_t Clamp(long long v) {
+        return static_cast<std::int32_t>(v > Limit ? Limit : v < -Limit ? -Limit : v);
+    }
+
+private:
+    std::int32_t v_ = 0;
+};
 
 }  // namespace zorv

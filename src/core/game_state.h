@@ -13,6 +13,9 @@ using i16 = std::int16_t;
 
 // Number tables hold whole numbers; name tables hold texts.
 using NumTable = VTable<std::int32_t>;
+// The saved per-combatant tables (13 entries: the entity types 0..10, the hero 11, the
+// head honchos' formulas 12), whose entries saturate within Stat::Limit.
+using StatTable = VTable<Stat>;
 using TextTable = VTable<std::string>;
 
 struct GameState {
@@ -83,13 +86,13 @@ struct GameState {
     i16 DeadHonchos = 0;
     i16 LiveHonchos = 0;
     Table<i16, Dim<0, 29>> Detect501Counts;
-    NumTable Defence;
-    NumTable Initiative;
-    NumTable StrikePower;
-    NumTable Strength;
-    NumTable KillBonus;
-    NumTable Stamina;
-    NumTable Armour;
+    StatTable Defence;
+    StatTable Initiative;
+    StatTable StrikePower;
+    StatTable Strength;
+    StatTable KillBonus;
+    StatTable Stamina;
+    StatTable Armour;
     NumTable SulphurDefence;
     NumTable SulphurNameRank;
     NumTable SulphurStrike;

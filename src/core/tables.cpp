@@ -882,6 +882,11 @@ NumTable Numbers(const std::int32_t (&list)[N]) {
 }
 
 template <std::size_t N>
+StatTable Stats(const std::int32_t (&list)[N]) {
+    return StatTable(std::vector<Stat>(list, list + N));
+}
+
+template <std::size_t N>
 TextTable Texts(const char* const (&list)[N], std::size_t count = N) {
     return TextTable(std::vector<std::string>(list, list + (count < N ? count : N)));
 }
@@ -891,13 +896,13 @@ TextTable Texts(const char* const (&list)[N], std::size_t count = N) {
 NumTable StartRegennerLife() { return Numbers(kRegennerLife); }
 
 void BuildNumberTables(GameState& s) {
-    s.Defence = Numbers(kDefence);
-    s.Initiative = Numbers(kInitiative);
-    s.StrikePower = Numbers(kStrikePower);
-    s.Strength = Numbers(kStrength);
-    s.KillBonus = Numbers(kKillBonus);
-    s.Stamina = Numbers(kStamina);
-    s.Armour = Numbers(kArmour);
+    s.Defence = Stats(kDefence);
+    s.Initiative = Stats(kInitiative);
+    s.StrikePower = Stats(kStrikePower);
+    s.Strength = Stats(kStrength);
+    s.KillBonus = Stats(kKillBonus);
+    s.Stamina = Stats(kStamina);
+    s.Armour = Stats(kArmour);
 
     s.SulphurDefence = Numbers(kSulphurDefence);
     s.SulphurNameRank = Numbers(kSulphurNameRank);

@@ -174,7 +174,7 @@ void Dream(Game& g) {
     // Rest fills the stamina up to the maximum, and never to less than 15; a stamina
     // already above the maximum is kept.
     if (g.Stamina(11) < MaxStamina(g)) {
-        g.Stamina(11) = Sat32(MaxStamina(g));
+        g.Stamina(11) = MaxStamina(g);
         if (g.Stamina(11) < 15) g.Stamina(11) = 15;
     }
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/flags.h"
+#include "core/vocabulary.h"
 #include "pits/pits.h"
 
 namespace zorv {
@@ -41,6 +42,7 @@ public:
 
     void operator()(i16 v) { Number(v); }
     void operator()(std::int32_t v) { Number(v); }
+    void operator()(Stat v) { Number(static_cast<std::int32_t>(v)); }
     void operator()(double v) { Number(v); }
     void operator()(float v) { Number(v); }
     void operator()(const std::string& text) {
@@ -143,6 +145,9 @@ public:
         v = static_cast<std::int32_t>(
             Whole(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     }
+    // Mended: a combatant's number outside the bounds play keeps it in is refused; the
+    // game's arithmetic on it could overflow otherwise.
+    void operator()(Stat& v) { v = Whole(-Stat::Limit, Stat::Limit); }
     void operator()(double& v) { v = Decimal<double>(); }
     void operator()(float& v) { v = Decimal<float>(); }
     void operator()(std::string& v) {
@@ -292,7 +297,7 @@ public:
     std::optional<SaveFault> fault;
 
     // Record 2, item `item`: the hero's place.
-    void Place(int item, const char* name, int value, int lo, int hi, const char* where) {
+    void Place(int item, const char* name, int value, int lo, int hi, const std::string& where) {
         if (!fault && (value < lo || value > hi))
             Refuse(FileLine(2, 0), item, std::string(name) + " is " + std::to_string(value) + ", " + where);
     }
@@ -356,6 +361,18 @@ std::optional<SaveFault> CheckSavedGame(const GameState& s) {
         c.Place(2, "HeroRow", s.HeroRow, 0, 4, "not a row of the tower's rooms (0 to 4)");
         c.Place(3, "HeroCol", s.HeroCol, 0, 5, "not a column of the tower's rooms (0 to 5)");
     }
+    // The marker stands in the middle of the hero's room or pit square (the same rule in
+    // the tower and the pits); every move adds its step to it and paints and records
+    // marks around it, so one elsewhere would reach past the map.
+    c.Place(8, "HeroX", s.HeroX, pit::MarkerX(s.HeroCol), pit::MarkerX(s.HeroCol),
+            "not the middle of the hero's column (" + std::to_string(pit::MarkerX(s.HeroCol)) + ")");
+    c.Place(9, "HeroY", s.HeroY, pit::MarkerY(s.HeroRow), pit::MarkerY(s.HeroRow),
+            "not the middle of the hero's row (" + std::to_string(pit::MarkerY(s.HeroRow)) + ")");
+    // A step and its passage are one room's width and the way between two rooms at most.
+    c.Place(4, "StepX", s.StepX, -100, 100, "more than a room's step (-100 to 100)");
+    c.Place(5, "StepY", s.StepY, -100, 100, "more than a room's step (-100 to 100)");
+    c.Place(6, "PassageX", s.PassageX, -40, 40, "more than a passage's offset (-40 to 40)");
+    c.Place(7, "PassageY", s.PassageY, -40, 40, "more than a passage's offset (-40 to 40)");
     c.Flag(fl::WisdomLevel, "WisdomLevel", 0, 71);
     c.Flag(fl::ResearchDone, "ResearchDone", 0, 9);
     c.Flag(fl::BockoChip1, "BockoChip1", 0, 31);
@@ -390,6 +407,15 @@ std::optional<SaveFault> CheckSavedGame(const GameState& s) {
                      "trap " + std::to_string(t) + " on floor " + std::to_string(s.TrapFloor(t)) +
                          " is in no room (row " + std::to_string(s.TrapRow(t)) + ", column " +
                          std::to_string(s.TrapCol(t)) + ")");
+    // During his hunt the Crow Lord walks the tower's rooms toward the hero, and each of
+    // his steps reads the room he stands in.
+    if (s.Flags(fl::CrowLordStage) == 3) {
+        const int lord = vip::CrowLord, floor = s.VipFloor(lord), row = s.VipRow(lord), col = s.VipCol(lord);
+        if (floor < 0 || floor > 53 || row < 0 || row > 4 || col < 0 || col > 5)
+            c.Refuse(FileLine(1, lord / 6), lord % 6 * 3 + 1,
+                     "the Crow Lord hunts the hero from floor " + std::to_string(floor) + ", row " +
+                         std::to_string(row) + ", column " + std::to_string(col) + ", which is no room of the tower");
+    }
     for (int h = 0; h <= 99; ++h)
         if (s.HonchoJewelKind(h) < 0 || s.HonchoJewelKind(h) > 7)
             c.Refuse(FileLine(20, h / 10), h % 10 + 1,

@@ -317,6 +317,16 @@ TEST(Flip, AFlipMayCrossIntoTheOtherHalf) {
     EXPECT_EQ(w.g.Flags(fl::BockoChip2), 16);
 }
 
+// Mended: chips of the day in each other's halves (as an edited save may hold them) are
+// told apart by what they hold: the flip moves the chip its line names, within the table.
+TEST(Flip, TheChipTheLineNamesIsTheOneMoved) {
+    FlipWorld w(1, 31, 0);
+    w.Answer(DialogAnswer::DoubleClick, "Flip the " + w.g.ChipNames(0) + " to a " + w.g.ChipNames(1));
+    w.Run([](Game& g) { ActivateChips(g, "601xtcy"); });
+    EXPECT_EQ(w.g.Flags(fl::BockoChip1), 31);
+    EXPECT_EQ(w.g.Flags(fl::BockoChip2), 1);
+}
+
 TEST(Flip, TheWrongLineKeepsTheDaysFlip) {
     // Mended: a line naming no two chips is one of the wrong lines too.
     for (const char* line : {"", " >> 303xtcy - Damage Reporting System Upgrade (7) - RUBIES - 12", " Flip the"}) {

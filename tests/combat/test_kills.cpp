@@ -85,18 +85,18 @@ TEST(Kills, TheRewardUsesTheHerosStrength) {
 }
 
 // The hero's stamina and attributes are 32-bit numbers: a reward adds to a value past
-// 16 bits as to any other, and only the width's own top stops it.
+// 16 bits as to any other, and only the combatants' bound stops it.
 TEST(Kills, RewardsAddPastSixteenBits) {
-    constexpr int Top = std::numeric_limits<std::int32_t>::max();
+    constexpr int Top = Stat::Limit;
     struct Row {
         const char* name;
         void (*act)(CombatWorld&);
-        std::int32_t& (*field)(Game&);
+        Stat& (*field)(Game&);
         int before, after;
     };
-    auto stamina = [](Game& g) -> std::int32_t& { return g.Stamina(11); };
-    auto initiative = [](Game& g) -> std::int32_t& { return g.Initiative(11); };
-    auto defence = [](Game& g) -> std::int32_t& { return g.Defence(11); };
+    auto stamina = [](Game& g) -> Stat& { return g.Stamina(11); };
+    auto initiative = [](Game& g) -> Stat& { return g.Initiative(11); };
+    auto defence = [](Game& g) -> Stat& { return g.Defence(11); };
     auto kill = [](CombatWorld& w) {
         w.Bring(0, 3, 0);
         w.g.KillBonus(3) = 10;

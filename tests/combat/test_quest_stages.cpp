@@ -304,7 +304,7 @@ TEST(QuestStages, OnePassCascadesOverSeveralStages) {
 // 16 bits it is paid in full, and only at the 32-bit counter's top does it stop there
 // instead of wrapping round.
 TEST(QuestStages, TheBonusHasNoCeilingButTheCounters) {
-    constexpr int Top = std::numeric_limits<std::int32_t>::max();
+    constexpr int Top = Stat::Limit;
     for (const auto& [before, after] : {std::pair{500, 600}, std::pair{32700, 32800}, std::pair{Top - 50, Top}}) {
         QuestWorld w;
         Game& g = w.g;

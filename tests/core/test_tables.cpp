@@ -27,14 +27,18 @@ std::unique_ptr<GameState> BuiltPtr() {
     return s;
 }
 
-int Sum(const NumTable& t) { return std::accumulate(t.items().begin(), t.items().end(), 0); }
+// A number table's entries as plain numbers, whatever their kind.
+template <class T>
+std::vector<std::int32_t> Ints(const VTable<T>& t) {
+    return {t.items().begin(), t.items().end()};
+}
 
 // ---------------------------------------------------------------------------
 // Number tables
 
 struct NumCase {
     const char* name;
-    NumTable GameState::*table;
+    std::vector<std::int32_t> values;
     int size;
     int first;
     int last;
@@ -42,48 +46,49 @@ struct NumCase {
 };
 
 TEST(TablesNumbers, SizesEndsAndSums) {
-    const NumCase cases[] = {
-        {"Defence", &GameState::Defence, 13, 50, 50, 419},
-        {"Initiative", &GameState::Initiative, 13, 9, 15, 63},
-        {"StrikePower", &GameState::StrikePower, 13, 6, 15, 93},
-        {"Strength", &GameState::Strength, 13, 10, 10, 103},
-        {"KillBonus", &GameState::KillBonus, 13, 9, 20, 101},
-        {"Stamina", &GameState::Stamina, 13, 50, 650, 983},
-        {"Armour", &GameState::Armour, 13, 0, 0, 3},
-        {"SulphurDefence", &GameState::SulphurDefence, 11, 30, 70, 508},
-        {"SulphurNameRank", &GameState::SulphurNameRank, 11, 9, 19, 148},
-        {"SulphurStrike", &GameState::SulphurStrike, 11, 7, 20, 151},
-        {"SulphurSpare", &GameState::SulphurSpare, 11, 10, 25, 167},
-        {"SulphurYield", &GameState::SulphurYield, 11, 1, 11, 66},
-        {"SulphurHitPoints", &GameState::SulphurHitPoints, 11, 30, 250, 1060},
-        {"SulphurArmour", &GameState::SulphurArmour, 11, 1, 11, 66},
-        {"CrystalDefence", &GameState::CrystalDefence, 11, 50, 80, 720},
-        {"CrystalNameRank", &GameState::CrystalNameRank, 11, 60, 76, 769},
-        {"CrystalStrike", &GameState::CrystalStrike, 11, 21, 31, 286},
-        {"CrystalSpare", &GameState::CrystalSpare, 11, 10, 25, 167},
-        {"CrystalYield", &GameState::CrystalYield, 11, 1, 11, 66},
-        {"CrystalHitPoints", &GameState::CrystalHitPoints, 11, 170, 370, 2970},
-        {"CrystalArmour", &GameState::CrystalArmour, 11, 11, 21, 176},
-        {"RegennerLife", &GameState::RegennerLife, 8, 200, 550, 3000},
-        {"SulphurRegennerDefence", &GameState::SulphurRegennerDefence, 8, 60, 84, 594},
-        {"SulphurSalvoCount", &GameState::SulphurSalvoCount, 8, 1, 8, 36},
-        {"SulphurSalvoDamage", &GameState::SulphurSalvoDamage, 8, 20, 34, 216},
-        {"CrystalRegennerDefence", &GameState::CrystalRegennerDefence, 8, 84, 87, 619},
-        {"CrystalSalvoCount", &GameState::CrystalSalvoCount, 8, 7, 8, 36},
-        {"CrystalSalvoDamage", &GameState::CrystalSalvoDamage, 8, 38, 39, 320},
-        {"CaveFloors", &GameState::CaveFloors, 3, 10, 40, 78},
-    };
     const auto sp = BuiltPtr();
     const GameState& s = *sp;
+    const NumCase cases[] = {
+        {"Defence", Ints(s.Defence), 13, 50, 50, 419},
+        {"Initiative", Ints(s.Initiative), 13, 9, 15, 63},
+        {"StrikePower", Ints(s.StrikePower), 13, 6, 15, 93},
+        {"Strength", Ints(s.Strength), 13, 10, 10, 103},
+        {"KillBonus", Ints(s.KillBonus), 13, 9, 20, 101},
+        {"Stamina", Ints(s.Stamina), 13, 50, 650, 983},
+        {"Armour", Ints(s.Armour), 13, 0, 0, 3},
+        {"SulphurDefence", Ints(s.SulphurDefence), 11, 30, 70, 508},
+        {"SulphurNameRank", Ints(s.SulphurNameRank), 11, 9, 19, 148},
+        {"SulphurStrike", Ints(s.SulphurStrike), 11, 7, 20, 151},
+        {"SulphurSpare", Ints(s.SulphurSpare), 11, 10, 25, 167},
+        {"SulphurYield", Ints(s.SulphurYield), 11, 1, 11, 66},
+        {"SulphurHitPoints", Ints(s.SulphurHitPoints), 11, 30, 250, 1060},
+        {"SulphurArmour", Ints(s.SulphurArmour), 11, 1, 11, 66},
+        {"CrystalDefence", Ints(s.CrystalDefence), 11, 50, 80, 720},
+        {"CrystalNameRank", Ints(s.CrystalNameRank), 11, 60, 76, 769},
+        {"CrystalStrike", Ints(s.CrystalStrike), 11, 21, 31, 286},
+        {"CrystalSpare", Ints(s.CrystalSpare), 11, 10, 25, 167},
+        {"CrystalYield", Ints(s.CrystalYield), 11, 1, 11, 66},
+        {"CrystalHitPoints", Ints(s.CrystalHitPoints), 11, 170, 370, 2970},
+        {"CrystalArmour", Ints(s.CrystalArmour), 11, 11, 21, 176},
+        {"RegennerLife", Ints(s.RegennerLife), 8, 200, 550, 3000},
+        {"SulphurRegennerDefence", Ints(s.SulphurRegennerDefence), 8, 60, 84, 594},
+        {"SulphurSalvoCount", Ints(s.SulphurSalvoCount), 8, 1, 8, 36},
+        {"SulphurSalvoDamage", Ints(s.SulphurSalvoDamage), 8, 20, 34, 216},
+        {"CrystalRegennerDefence", Ints(s.CrystalRegennerDefence), 8, 84, 87, 619},
+        {"CrystalSalvoCount", Ints(s.CrystalSalvoCount), 8, 7, 8, 36},
+        {"CrystalSalvoDamage", Ints(s.CrystalSalvoDamage), 8, 38, 39, 320},
+        {"CaveFloors", Ints(s.CaveFloors), 3, 10, 40, 78},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const NumTable& t = s.*c.table;
-        ASSERT_EQ(t.size(), c.size);
-        EXPECT_EQ(t(0), c.first);
-        EXPECT_EQ(t(c.size - 1), c.last);
-        EXPECT_EQ(Sum(t), c.sum);
-        EXPECT_THROW(t(c.size), IndexError);
+        const std::vector<std::int32_t>& t = c.values;
+        ASSERT_EQ(static_cast<int>(t.size()), c.size);
+        EXPECT_EQ(t.front(), c.first);
+        EXPECT_EQ(t.back(), c.last);
+        EXPECT_EQ(std::accumulate(t.begin(), t.end(), 0), c.sum);
     }
+    EXPECT_THROW(s.Defence(13), IndexError);
+    EXPECT_THROW(s.CaveFloors(3), IndexError);
 }
 
 TEST(TablesNumbers, HeroStartsWithTheGivenAttributes) {
@@ -110,7 +115,7 @@ TEST(TablesNumbers, PerCombatantEntriesThatAreEasyToShift) {
     EXPECT_EQ(s.Initiative(12), 15);
     EXPECT_EQ(s.KillBonus(12), 20);
     // Only types 8 and 9 wear armour.
-    EXPECT_EQ((std::vector<std::int32_t>{0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 0}), s.Armour.items());
+    EXPECT_EQ((std::vector<std::int32_t>{0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 0}), Ints(s.Armour));
     // Not sorted: type 6 is tougher than type 7 but weaker in strength.
     EXPECT_EQ(s.Stamina(6), 24);
     EXPECT_EQ(s.Stamina(7), 19);
@@ -144,8 +149,8 @@ TEST(TablesNumbers, IrregularPitAndTribeLists) {
 TEST(TablesNumbers, RebuildReplacesWholeTablesAndLeavesRandomKindsAlone) {
     auto sp = std::make_unique<GameState>();
     GameState& s = *sp;
-    s.Stamina.assign({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
-    s.Defence.assign({7});
+    s.Stamina.assign(std::vector<Stat>(16, Stat(1)));
+    s.Defence.assign({Stat(7)});
     s.HonchoJewelKind(5) = 7;
     s.WisdomRewardKind(99) = 6;
     BuildNumberTables(s);

@@ -19,20 +19,20 @@ namespace zorv::test {
 // A fresh game folder of its own, inside a fresh folder under the system's temporary
 // folder, so that what lands beside the game folder (a name that climbs out) is seen
 // there and nothing else is.
-struct TempFolder {
+struct SaveFolder {
     std::filesystem::path path;
-    TempFolder() {
+    SaveFolder() {
         std::string templ = (std::filesystem::temp_directory_path() / "zorv-saves-XXXXXX").string();
         if (!mkdtemp(templ.data())) throw std::runtime_error("no temporary folder");
         path = std::filesystem::path(templ) / "game";
         std::filesystem::create_directory(path);
     }
-    ~TempFolder() {
+    ~SaveFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path.parent_path(), ec);
     }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
 };
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
@@ -47,7 +47,7 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
 }
 
 struct SaveGameTest : ::testing::Test {
-    TempFolder folder;
+    SaveFolder folder;
     TestGame t{folder.path};
     Game& g = t.g();
 

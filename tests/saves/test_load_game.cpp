@@ -156,6 +156,17 @@ TEST_F(LoadGameTest, ADamagedFileIsRefusedAndTheRunningGameGoesOnAsItWas) {
         {"an entity's jewel kind", SetItem(good, FileLine(14, 0), 5, "8"), "an entity's jewel kind is 8"},
         {"a trap in no room of its floor", SetItem(good, FileLine(13, 0), 2, "9"),
          "line 6606: item 2: trap 0 on floor"},
+        {"a combatant's number past its bounds", SetItem(good, FileLine(4, 11), 6, "2147483647"),
+         ", line " + std::to_string(FileLine(4, 11)) +
+             ": item 6 is out of range: a whole number from -1000000 to 1000000 belongs here."},
+        {"a combatant's number below its bounds", SetItem(good, FileLine(4, 3), 1, "-1000001"),
+         ", line " + std::to_string(FileLine(4, 3)) + ": item 1 is out of range"},
+        {"the marker off the hero's room", SetItem(good, 51, 8, "540"),
+         ", line 51: item 8: HeroX is 540, not the middle of the hero's column (40)."},
+        {"the marker far off the map", SetItem(good, 51, 9, "32766"), "item 9: HeroY is 32766"},
+        {"a step longer than a room", SetItem(good, 51, 4, "300"), "item 4: StepX is 300"},
+        {"the Crow Lord hunting from no room", SetItem(SetItem(good, flags + 9, 20, "3"), FileLine(1, 7), 16, "-1"),
+         "line 8: item 16: the Crow Lord hunts the hero from floor -1"},
     };
     for (const Case& c : cases) {
         WriteBytes(File("Ann.use"), c.bytes);
@@ -200,7 +211,15 @@ TEST_F(LoadGameTest, TheTimersFollowTheLoadedGame) {
         std::vector<const char*> running;   // the timers running when it is loaded
         std::map<std::string, int> expect;  // the timers of these names after the load
     } cases[] = {
-        {"the Crow Lord's hunt", [](Game& g) { g.Flags(fl::CrowLordStage) = 3; }, {}, {{"CROW_T", 500}}},
+        {"the Crow Lord's hunt",
+         [](Game& g) {
+             g.Flags(fl::CrowLordStage) = 3;
+             g.VipFloor(vip::CrowLord) = 12;
+             g.VipRow(vip::CrowLord) = 0;
+             g.VipCol(vip::CrowLord) = 4;
+         },
+         {},
+         {{"CROW_T", 500}}},
         {"no hunt in the loaded game", [](Game& g) { g.Flags(fl::CrowLordStage) = 2; }, {"CROW_T"}, {{"CROW_T", 0}}},
         {"the Ysmeralt", [](Game& g) { g.Flags(fl::YsmeraltTimerOn) = 1; }, {}, {{"YSMERALT_T", 800}}},
         {"no Ysmeralt", [](Game&) {}, {"YSMERALT_T"}, {{"YSMERALT_T", 0}}},
@@ -235,6 +254,8 @@ TEST_F(LoadGameTest, TheTimersFollowTheLoadedGame) {
              g.CurrentFloor = 2;
              g.HeroRow = -3;
              g.HeroCol = 2;
+             g.HeroX = 240;
+             g.HeroY = -260;
              g.Flags(fl::PitRoad) = 0;
              g.Flags(fl::HeroRoadRow) = 2;
              g.Flags(fl::HeroRoadCol) = 2;
@@ -243,7 +264,7 @@ TEST_F(LoadGameTest, TheTimersFollowTheLoadedGame) {
          {{"ENTMOVE_T", 15000}, {"ENTREGEN_T", 30000}, {"ROUND_T", 2000}, {"TRAP_T", 0}}},
     };
     for (const Case& c : cases) {
-        test::TempFolder dir;
+        test::SaveFolder dir;
         test::TestGame other(dir.path);
         Game& h = other.g();
         h.ZorvName = "Ann";

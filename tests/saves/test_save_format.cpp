@@ -217,6 +217,8 @@ struct Scramble {
         v = std::uniform_int_distribution<std::int32_t>(std::numeric_limits<std::int32_t>::min(),
                                                         std::numeric_limits<std::int32_t>::max())(rng);
     }
+    // A combatant's number, anywhere within the bounds the file may hold.
+    void operator()(Stat& v) { v = Pick(-Stat::Limit, Stat::Limit); }
     void operator()(double& v) {
         static const double special[] = {0, -0.0, 250, 1.5e20, -2.5e-300, 5e-324, 0.1, 1.0 / 3, 123456789.125};
         v = Pick(0, 2) == 0 ? special[Pick(0, 8)] : std::uniform_real_distribution<double>(-1e6, 1e6)(rng);

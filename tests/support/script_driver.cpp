@@ -207,6 +207,11 @@ void ScriptDriver::SetField(const std::string& spec, const std::string& value) {
             v = TextOf(value);
         } else if constexpr (std::is_floating_point_v<T>) {
             v = static_cast<T>(ParseDouble(value));
+        } else if constexpr (std::is_same_v<T, Stat>) {
+            // A combatant's number: the game holds none outside its bounds.
+            const long long n = ParseInt(value);
+            if (n < -Stat::Limit || n > Stat::Limit) throw ScriptError("value out of range for " + spec);
+            v = n;
         } else {
             long long n = ParseInt(value);
             if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max())
