@@ -298,7 +298,8 @@ void Check205(Game& g) {
     }
 
     // Mended: the labels come back from a card's zone to the hero's own place before
-    // the look moves him; the look's zoning named the road looked into.
+    // the look moves him: its zoning runs on the square looked into, which may lie in
+    // the next road, and would name that road.
     RestoreFloorLabels(g);
 
     const LookPosition saved = Save(g);
