@@ -13,9 +13,10 @@ namespace zorv {
 
 void PaintCorpseSpot(Game& g, int n) {
     Canvas& level = g.ui.canvas("Level");
-    if (g.ZoomView == 1)
-        PaintTile(level, n, g.ZoomHeroX, g.ZoomHeroY + grid::ZoomCellPixels, true);
-    else
+    if (g.ZoomView == 1) PaintTile(level, n, g.ZoomHeroX, g.ZoomHeroY + grid::ZoomCellPixels, true);
+    // Mended: while an automap card shows another floor, the remains wait for the hero's
+    // own floor (the record below); they were painted into that floor's room.
+    else if (!OtherFloorShown(g))
         PaintTile(level, n, g.HeroX, g.HeroY + grid::CellPixels);
     // Remembered on the floor map whichever view is shown, so a redraw keeps it.
     RecordTile(g, g.CurrentFloor, g.HeroX, g.HeroY + grid::CellPixels, n);

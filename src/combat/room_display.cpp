@@ -14,12 +14,11 @@
 
 namespace zorv {
 
-namespace {
-
-// Whether an automap card shows another floor's map in the map box (until the next zoning).
 bool OtherFloorShown(const Game& g) {
     return g.ZoomView == 0 && g.MapCardFloor >= 0 && g.MapCardFloor <= 53 && g.MapCardFloor != g.CurrentFloor;
 }
+
+namespace {
 
 // Paints cell n at the corpse spot of room (r, c) of the current floor in the view
 // shown. Nothing painted here is remembered in the drawing grid.

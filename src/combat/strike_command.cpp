@@ -17,10 +17,6 @@ namespace {
 
 bool InTheCaves(const Game& g) { return g.CurrentFloor == 10 || g.CurrentFloor == 28 || g.CurrentFloor == 40; }
 
-// Whether an automap card shows another floor's map in the map box (until the next step
-// or zoning): the hero's pictures belong in a room of his own floor, not of that one.
-bool OtherFloorShown(const Game& g) { return CardFloorShown(g) && g.MapCardFloor != g.CurrentFloor; }
-
 // The hero's picture point: his square of the road map in a pit world, else his room's
 // marker on the floor map.
 int HeroPointX(const Game& g) { return InPitWorld(g) ? pit::SectionX(g.Flags(fl::HeroRoadCol), 40) : g.HeroX; }

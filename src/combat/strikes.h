@@ -12,6 +12,10 @@ namespace zorv {
 // The copy number that marks a head honcho.
 inline constexpr int HonchoCopy = 99;
 
+// Whether an automap card shows another floor's map in the map box (until the next step
+// or zoning): what happens in the hero's room is told, but painted only on his own floor.
+bool OtherFloorShown(const Game& g);
+
 // --- The hero's strikes ------------------------------------------------------------
 // The right hand (fists, or the Death Beam from a damage of 5), at an entity or a honcho.
 void RightHand(Game& g, int i, int X);

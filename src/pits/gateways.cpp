@@ -23,21 +23,20 @@ struct WindRoad {
     int road;
     int chips206;  // at least
     int guardian;  // the item that opens it
-    const char* label;
     const char* sign;
     const char* statue;
 };
 // clang-format off
-constexpr WindRoad North{0, 1, item::PaperTiger, " North Wind Rd ",
+constexpr WindRoad North{0, 1, item::PaperTiger,
     "A sign! The Grand Gateway of the North Wind Road! Enter at your Peril!",
     "    A statue of a huge Tiger towers over you. It chuckles merrily ..."};
-constexpr WindRoad East{2, 2, item::BambooMonkey, " East Wind Rd ",
+constexpr WindRoad East{2, 2, item::BambooMonkey,
     "A sign! - The Grand Gateway of the East Wind Road! Enter at your Peril!",
     "       A statue of an adult Monkey leers at you. Its lips curl ..."};
-constexpr WindRoad South{4, 3, item::PorcellanOx, " South Wind Rd ",
+constexpr WindRoad South{4, 3, item::PorcellanOx,
     "A sign! - The Grand Gateway of the South Wind Road! Enter at your Peril!",
     "       A statue of a large Ox towers over you. It smiles benignly ..."};
-constexpr WindRoad West{6, 4, item::ChinaDragon, " West Wind Rd ",
+constexpr WindRoad West{6, 4, item::ChinaDragon,
     "A sign! - The Grand Gateway of the West Wind Road! Enter at your Peril!",
     "       A statue of a mighty Dragon hovers over you. It laughs gaily ..."};
 // clang-format on
@@ -162,7 +161,7 @@ bool SulphurEnter(Game& g) {
     if (floor == pit::SulphurFloor) {
         const WindRoad* w = WindRoadOf(g.HeroRow, g.HeroCol);
         g.Flags(fl::PitRoad) = static_cast<i16>(w->road);
-        g.form["Label8"].caption = w->label;
+        g.form["Label8"].caption = pit::SulphurRoadLabel(w->road);
     } else if (g.HeroCol == 5) {
         // The barter's gateway leaves the trap damage of the floor behind.
         g.Flags(fl::PitRoad) = 2;

@@ -19,6 +19,13 @@ static_assert([] {
 
 std::string PlatformLabel(int road) { return " Crystal Platform " + Str(PlatformNumber(road)) + " "; }
 
+std::string SulphurRoadLabel(int road) {
+    static constexpr const char* Labels[Roads] = {" North Wind Rd ", " Sulphur Pits ",  " East Wind Rd ",
+                                                  " Sulphur Pits ",  " South Wind Rd ", " Sulphur Pits ",
+                                                  " West Wind Rd ",  " Sulphur Pits "};
+    return IsRoad(road) ? Labels[road] : " Sulphur Pits ";
+}
+
 }  // namespace pit
 
 bool HeroOnRoad(const GameState& s) {

@@ -128,6 +128,10 @@ inline constexpr int CrystalCard[Roads] = {115, 114, 113, 111, 110, 109, 108, 11
 constexpr int PlatformNumber(int road) { return ((6 - road) % Roads + Roads) % Roads + 1; }
 // The floor label of a platform: " Crystal Platform 5 ".
 std::string PlatformLabel(int road);
+// The floor label of a Sulphur road: a Wind Road's own name, which its gateway writes as
+// the hero walks in (" North Wind Rd "); the diagonal roads have no gateway and no name,
+// and there the world's own name stands in (" Sulphur Pits ").
+std::string SulphurRoadLabel(int road);
 
 // The pit-only timers: they run while the hero is in a pit world and nowhere else.
 // (REGFIRE_T and REGMOVE_T, the regenners', also run on the tower floors 2 and 11.)

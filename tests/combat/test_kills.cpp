@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "chips/chips.h"
 #include "combat/combat_world.h"
+#include "world/world.h"
 
 namespace zorv::test {
 namespace {
@@ -33,6 +35,23 @@ TEST(Kills, BonesWhenTheEntityHadNoJewels) {
     EXPECT_EQ(w.PaintedAt(SpotX, SpotY), "Zorv600 79");
     EXPECT_EQ(w.g.MapGrid(kFloor, 13, 12), 79);
     EXPECT_EQ(w.g.rnd.Queued(), 0u);
+}
+
+// While an automap card shows another floor's map, the remains are remembered on the
+// hero's own floor and painted only when it is shown again.
+TEST(Kills, TheRemainsWaitForTheHerosOwnFloorBehindACard) {
+    CombatWorld w;
+    w.Bring(0, 3, 0);
+    w.g.ItemLoc(item::UpAutomapCard) = 99;
+    w.Run([&] { ActivateItems(w.g, "Up Automap Card"); });
+    ASSERT_EQ(w.g.MapCardFloor, kFloor + 1);
+    w.Clear();
+    w.Draws({0.0, 0.5});
+    w.Run([&] { DeathToMonsters(w.g, 3, 0); });
+    EXPECT_TRUE(w.level().cells().empty()) << "painted over floor " << kFloor + 1 << "'s map";
+    EXPECT_EQ(w.g.MapGrid(kFloor, 13, 12), 79);
+    w.Run([&] { ReDrawCurrentFloor(w.g, kFloor); });
+    EXPECT_EQ(w.PaintedAt(SpotX, SpotY), "Zorv600 79");
 }
 
 TEST(Kills, JewelsStayWithTheCorpse) {
