@@ -309,22 +309,20 @@ TEST(Flip, AFlipOnceADay) {
     EXPECT_EQ(w.Sounds(), Lines{Heard(34, true)});
 }
 
-TEST(Flip, AFlipMayCrossIntoTheOtherHalf) {
-    FlipWorld w(3, 15, 16);
-    w.Answer(DialogAnswer::DoubleClick, "Flip the " + w.g.ChipNames(15) + " to a " + w.g.ChipNames(16));
-    w.Run([](Game& g) { ActivateChips(g, "601xtcy"); });
-    EXPECT_EQ(w.g.Flags(fl::BockoChip1), 16);
-    EXPECT_EQ(w.g.Flags(fl::BockoChip2), 16);
-}
-
-// Mended: chips of the day in each other's halves (as an edited save may hold them) are
-// told apart by what they hold: the flip moves the chip its line names, within the table.
+// The flip moves the chip of the day its line names: one that may cross into the other
+// half, and (mended) chips of the day in each other's halves, as an edited save may hold
+// them, which the chip's number alone would mix up and carry out of the table.
 TEST(Flip, TheChipTheLineNamesIsTheOneMoved) {
-    FlipWorld w(1, 31, 0);
-    w.Answer(DialogAnswer::DoubleClick, "Flip the " + w.g.ChipNames(0) + " to a " + w.g.ChipNames(1));
-    w.Run([](Game& g) { ActivateChips(g, "601xtcy"); });
-    EXPECT_EQ(w.g.Flags(fl::BockoChip1), 31);
-    EXPECT_EQ(w.g.Flags(fl::BockoChip2), 1);
+    struct Case {
+        int level, chip1, chip2, from, to, after1, after2;
+    } cases[] = {{3, 15, 16, 15, 16, 16, 16}, {1, 31, 0, 0, 1, 31, 1}};
+    for (const Case& c : cases) {
+        FlipWorld w(c.level, c.chip1, c.chip2);
+        w.Answer(DialogAnswer::DoubleClick, "Flip the " + w.g.ChipNames(c.from) + " to a " + w.g.ChipNames(c.to));
+        w.Run([](Game& g) { ActivateChips(g, "601xtcy"); });
+        EXPECT_EQ(w.g.Flags(fl::BockoChip1), c.after1) << c.chip1 << ", " << c.chip2;
+        EXPECT_EQ(w.g.Flags(fl::BockoChip2), c.after2) << c.chip1 << ", " << c.chip2;
+    }
 }
 
 TEST(Flip, TheWrongLineKeepsTheDaysFlip) {
