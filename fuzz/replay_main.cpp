@@ -1,6 +1,6 @@
 // zorv-fuzz-replay: runs the save loader's fuzz target over files, as the fuzzer
 // would, without the fuzzer; or writes the fuzzer's seeds.
-//   zorv-fuzz-replay --write-seeds DIR    writes the seed corpus into DIR
+//   zorv-fuzz-replay --write-seeds DIR    writes the seed corpus into DIR (in place of its files)
 //   zorv-fuzz-replay PATH...              replays every file (of a folder: every file in it)
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +20,12 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--write-seeds") {
         fs::create_directories(argv[2]);
+        // The folder holds the seeds of this build alone: a seed renamed or dropped since
+        // it was last written must not be replayed with them.
+        std::vector<fs::path> old;
+        for (const auto& e : fs::directory_iterator(argv[2]))
+            if (e.is_regular_file()) old.push_back(e.path());
+        for (const auto& f : old) fs::remove(f);
         for (const auto& [name, bytes] : zorv::fuzz::SeedCorpus())
             std::ofstream(fs::path(argv[2]) / name, std::ios::binary) << bytes;
         return 0;

@@ -36,11 +36,15 @@ TEST(Soak, RandomInputsInThePitWorldsKeepTheGameWhole) {
     }
 }
 
-// Damaged copies of the game's own saves, loaded now and then in the tower and in the
-// pit worlds: whatever the loader takes, play goes on without a fault escaping.
+// Damaged copies of the game's own saves (extreme numbers among the damage), loaded now
+// and then in the tower and in the pit worlds: whatever the loader takes, play goes on
+// without a fault escaping or an overflow. These seeds damage the marker (14), the
+// hero's stamina (26) and his initiative (10, in the pit worlds) in ways that once
+// loaded and then broke the game.
 TEST(Soak, DamagedSavesThatLoadNeverEndTheGame) {
-    for (auto [seed, start] : {std::pair{7u, SoakStart::NewGame}, std::pair{8u, SoakStart::PitWorlds}}) {
-        SoakResult r = RunSoak(seed, 1500, start, SoakDamage::Ordinary);
+    for (auto [seed, start] : {std::pair{14u, SoakStart::NewGame}, std::pair{26u, SoakStart::NewGame},
+                               std::pair{10u, SoakStart::PitWorlds}}) {
+        SoakResult r = RunSoak(seed, 1500, start, SoakDamage::Extremes);
         EXPECT_TRUE(r.ok) << "seed " << seed << (start == SoakStart::PitWorlds ? " --pits" : "") << " --damaged, "
                           << r.failure;
     }

@@ -576,7 +576,8 @@ std::vector<std::string> PitSetUp(std::mt19937& rng, const Game& g) {
     if (pick(3) == 0) setChips(chip::Xtcy204, pick(9));
     int chips = 0;
     for (int t = 1; t <= chip::Types; ++t) chips += levels(t);
-    set("ChipLevels(0)", chips);
+    // A damaged save's levels may pass what the total's 16 bits hold.
+    set("ChipLevels(0)", std::clamp(chips, -32768, 32767));
     set("CurrentFloor", gw.floor);
     set("HeroRow", gw.row);
     set("HeroCol", gw.col);
