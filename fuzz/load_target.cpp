@@ -72,6 +72,8 @@ public:
         heroPlatformShown_ = g.heroPlatformShown;
     }
 
+    const fs::path& folder() const { return folder_; }
+
     // Loads the file by the File menu and plays the round.
     void Play(std::string_view bytes) {
         Reset();
@@ -184,7 +186,16 @@ private:
 };
 
 Running& TheRunningGame() {
+    // The running game is kept to the program's end, never destroyed; its folder goes
+    // when the program ends normally.
     static Running* running = new Running;
+    static const struct FolderGone {
+        fs::path folder;
+        ~FolderGone() {
+            std::error_code ec;
+            fs::remove_all(folder, ec);
+        }
+    } gone{running->folder()};
     return *running;
 }
 
