@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -175,42 +176,55 @@ bool AllWithinBounds(const GameState& s) {
     return true;
 }
 
-TEST(SavedExtremes, AreRefusedOrPlayOnWithinTheirBounds) {
-    for (const Case& c : Cases()) {
-        for (long long value : Values) {
-            SCOPED_TRACE(std::string(c.what) + " with " + std::to_string(value));
-            SaveFolder folder;
-            ScriptDriver driver(folder.path, 5);
-            std::ostringstream sink;
-            for (const char* line : {"login \"Ann\" \"\"", "start", "set Flags(207) 1", "set Flags(236) 1"})
-                driver.Execute(line, sink);
-            for (const std::string& line : c.scene) ASSERT_NO_THROW(driver.Execute(line, sink)) << line;
-            Game& g = driver.game();
-            const std::string before = WriteSaveText(g);
-            ASSERT_EQ(WriteFileWhole(SavePath(g, 1), EditSave(before, c.edits, value)), "");
-            driver.Execute("menu mnuFileLoad", sink);
+// One case a test, so that the cases run side by side.
+class SavedExtremes : public ::testing::TestWithParam<std::size_t> {};
 
-            const bool takes = value >= -Stat::Limit && value <= Stat::Limit;
-            if (takes) {
-                EXPECT_NE(WriteSaveText(g), before) << "the edited save was not loaded";
-            } else {
-                // Refused with its line and item named; the game is the one that ran.
-                EXPECT_EQ(WriteSaveText(g), before);
-                bool named = false;
-                // The first item at fault in the file is the one named.
-                std::pair<int, int> first{SaveLines + 1, 0};
-                for (const Edit& e : c.edits) first = std::min(first, {FileLine(e.record, e.k), e.item});
-                const std::string where = "line " + std::to_string(first.first) + ": item " +
-                                          std::to_string(first.second) + " is out of range";
-                for (const auto& m : g.form.messages) named = named || m.text.find(where) != std::string::npos;
-                EXPECT_TRUE(named) << "no message names " << where;
-            }
-            for (const std::string& line : c.action) ASSERT_NO_THROW(driver.Execute(line, sink)) << line;
-            EXPECT_TRUE(AllWithinBounds(driver.game()));
-            if (value == Stat::Limit) c.atTheTop(driver.game());
+TEST_P(SavedExtremes, AreRefusedOrPlayOnWithinTheirBounds) {
+    const Case& c = Cases()[GetParam()];
+    for (long long value : Values) {
+        SCOPED_TRACE(std::string(c.what) + " with " + std::to_string(value));
+        SaveFolder folder;
+        ScriptDriver driver(folder.path, 5);
+        std::ostringstream sink;
+        for (const char* line : {"login \"Ann\" \"\"", "start", "set Flags(207) 1", "set Flags(236) 1"})
+            driver.Execute(line, sink);
+        for (const std::string& line : c.scene) ASSERT_NO_THROW(driver.Execute(line, sink)) << line;
+        Game& g = driver.game();
+        const std::string before = WriteSaveText(g);
+        ASSERT_EQ(WriteFileWhole(SavePath(g, 1), EditSave(before, c.edits, value)), "");
+        driver.Execute("menu mnuFileLoad", sink);
+
+        const bool takes = value >= -Stat::Limit && value <= Stat::Limit;
+        if (takes) {
+            EXPECT_NE(WriteSaveText(g), before) << "the edited save was not loaded";
+        } else {
+            // Refused with its line and item named; the game is the one that ran.
+            EXPECT_EQ(WriteSaveText(g), before);
+            bool named = false;
+            // The first item at fault in the file is the one named.
+            std::pair<int, int> first{SaveLines + 1, 0};
+            for (const Edit& e : c.edits) first = std::min(first, {FileLine(e.record, e.k), e.item});
+            const std::string where =
+                "line " + std::to_string(first.first) + ": item " + std::to_string(first.second) + " is out of range";
+            for (const auto& m : g.form.messages) named = named || m.text.find(where) != std::string::npos;
+            EXPECT_TRUE(named) << "no message names " << where;
         }
+        for (const std::string& line : c.action) ASSERT_NO_THROW(driver.Execute(line, sink)) << line;
+        EXPECT_TRUE(AllWithinBounds(driver.game()));
+        if (value == Stat::Limit) c.atTheTop(driver.game());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Actions, SavedExtremes, ::testing::Range<std::size_t>(0, Cases().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             std::string name;
+                             for (char ch : std::string(Cases()[info.param].what))
+                                 if (std::isalnum(static_cast<unsigned char>(ch)))
+                                     name += ch;
+                                 else if (ch == ' ')
+                                     name += '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace zorv::test
